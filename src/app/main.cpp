@@ -1,1 +1,17 @@
-int main(){return 0;}
+// blockboat: the program.
+#include "engine/App.h"
+#include "engine/Engine.h"
+#include "flow/GameStatus.h"
+#include "screens/Screens.h"
+
+int main(int argc, char** argv) {
+  eng::GameHooks hooks;
+  hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
+  hooks.registerAll = [] { RegisterScreens(); };
+  hooks.firstScreen = [](const eng::Options&) { return std::string("GameScene"); };
+  hooks.endInfo = [] {
+    auto& s = eng::E().settings();
+    return nlohmann::json{{"status", ""}, {"level", s.GetInt("LEVEL", 0)}, {"coins", s.GetInt("COIN", 200)}, {"winSide", ""}};
+  };
+  return eng::RunApp(argc, argv, hooks);
+}

@@ -1,0 +1,421 @@
+#include "engine/App.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Ads.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+
+namespace eng {
+
+namespace {
+
+bool ParseInt(std::string_view s, long& out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  auto r = std::from_chars(b, e, out);
+  return r.ec == std::errc() && r.ptr == e;
+}
+
+bool ParseFloat(std::string_view s, float& out) {
+  if (s.empty()) return false;
+  std::string tmp(s);
+  char* end = nullptr;
+  out = std::strtof(tmp.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) words.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return words;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std::string& error) {
+  std::vector<ScriptAction> actions;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string_view::npos) nl = text.size();
+    std::string_view line = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    ++lineNo;
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const auto words = SplitWords(line);
+    if (words.empty()) {
+      if (nl == text.size()) break;
+      continue;
+    }
+    auto fail = [&](const std::string& what) {
+      error = "script:" + std::to_string(lineNo) + ": " + what;
+      return std::nullopt;
+    };
+    ScriptAction a;
+    a.line = lineNo;
+    a.text = std::string(line);
+    long frame = 0;
+    if (!ParseInt(words[0], frame) || frame < 1) return fail("frame number expected, got \"" + std::string(words[0]) + "\"");
+    a.frame = frame;
+    if (words.size() < 2) return fail("verb expected after the frame number");
+    const std::string_view verb = words[1];
+    if (verb == "click" || verb == "down" || verb == "up") {
+      if (words.size() != 3) return fail(std::string(verb) + " takes one button name");
+      a.verb = verb == "click" ? ScriptAction::Verb::Click : verb == "down" ? ScriptAction::Verb::Down : ScriptAction::Verb::Up;
+      a.name = std::string(words[2]);
+    } else if (verb == "tap") {
+      if (words.size() != 4) return fail("tap takes two numbers X Y");
+      float x = 0, y = 0;
+      if (!ParseFloat(words[2], x) || !ParseFloat(words[3], y)) return fail("tap takes two numbers X Y");
+      a.verb = ScriptAction::Verb::Tap;
+      a.point = {x, y};
+    } else if (verb == "key") {
+      if (words.size() != 3) return fail("key takes one key name");
+      if (KeyFromName(words[2]) == Key::Unknown) return fail("unknown key \"" + std::string(words[2]) + "\"");
+      a.verb = ScriptAction::Verb::Key;
+      a.name = std::string(words[2]);
+    } else {
+      return fail("unknown verb \"" + std::string(verb) + "\"");
+    }
+    actions.push_back(std::move(a));
+    if (nl == text.size()) break;
+  }
+  std::stable_sort(actions.begin(), actions.end(), [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+  return actions;
+}
+
+std::string UsageText() {
+  return R"(usage:
+  blockboat [OPTIONS]          the game in a window, opening on the title screen
+  blockboat design [OPTIONS]   the layout design screen
+  blockboat balance [--levels A-B] [--jobs N]   plays every level with the built-in player
+  blockboat --help | --version
+options:
+  --headless          no window and no sound device; frames of exactly 1/60 s, run as fast as possible
+  --data-dir DIR      folder of the settings store, log and exports
+  --lang ja|en        device language
+  --ads MODE          simulated video networks: none, a, b or ab (default ab)
+  --ads-result R      how a shown video ends: finish, skip or fail (default finish)
+  --play              start the game at once, as the title's play button does
+  --level N           write N under "LEVEL" in the settings store before starting
+  --coins N           write N under "COIN" in the settings store before starting
+  --frames N          stop after N frames
+  --until STATUS      stop at the end of the frame in which the game status first becomes STATUS
+  --script FILE       input timeline (one "FRAME VERB ARGS" a line)
+  --trace FILE        JSON-lines trace; - for standard output
+  --screenshot N:FILE PNG of frame N as a player would see it (repeatable; headless too)
+  --mute              no sound
+  --debug-text        show the on-screen debug text
+  --autoplay          the built-in player plays
+  --scene N           design screen: the scene to read
+  --size WxH          window size in pixels (default 1280x720)
+)";
+}
+
+int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, std::string& message) {
+  int i = 1;
+  if (i < argc && std::string_view(argv[i]) == "design") {
+    o.design = true;
+    ++i;
+  } else if (i < argc && std::string_view(argv[i]) == "balance") {
+    o.balance = true;
+    ++i;
+  }
+  auto value = [&](std::string_view opt, std::string& out) -> bool {
+    if (i + 1 >= argc) {
+      message = std::string(opt) + " needs a value";
+      return false;
+    }
+    out = argv[++i];
+    return true;
+  };
+  auto number = [&](std::string_view opt, long lo, long hi, long& out) -> bool {
+    std::string v;
+    if (!value(opt, v)) return false;
+    if (!ParseInt(v, out) || out < lo || out > hi) {
+      message = std::string(opt) + ": \"" + v + "\" is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      return false;
+    }
+    return true;
+  };
+  constexpr long kIntMax = 2147483647L;
+  for (; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    long n = 0;
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      message = UsageText();
+      return 0;
+    } else if (a == "--version") {
+      message = std::string("blockboat ") + BLOCKBOAT_VERSION;
+      return 0;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      if (!value(a, o.dataDir)) return 2;
+    } else if (a == "--lang") {
+      if (!value(a, o.lang)) return 2;
+      if (o.lang != "ja" && o.lang != "en") {
+        message = "--lang: \"" + o.lang + "\" is not ja or en";
+        return 2;
+      }
+    } else if (a == "--ads") {
+      if (!value(a, o.ads)) return 2;
+      if (o.ads != "none" && o.ads != "a" && o.ads != "b" && o.ads != "ab") {
+        message = "--ads: \"" + o.ads + "\" is not none, a, b or ab";
+        return 2;
+      }
+    } else if (a == "--ads-result") {
+      if (!value(a, o.adsResult)) return 2;
+      if (o.adsResult != "finish" && o.adsResult != "skip" && o.adsResult != "fail") {
+        message = "--ads-result: \"" + o.adsResult + "\" is not finish, skip or fail";
+        return 2;
+      }
+    } else if (a == "--play") {
+      o.play = true;
+    } else if (a == "--level") {
+      if (!number(a, 0, kIntMax, n)) return 2;
+      o.level = static_cast<int>(n);
+    } else if (a == "--coins") {
+      if (!number(a, 0, kIntMax, n)) return 2;
+      o.coins = static_cast<int>(n);
+    } else if (a == "--scene") {
+      if (!number(a, 0, kIntMax, n)) return 2;
+      o.scene = static_cast<int>(n);
+    } else if (a == "--frames") {
+      if (!number(a, 1, 1000000000L, n)) return 2;
+      o.frames = n;
+    } else if (a == "--jobs") {
+      if (!number(a, 1, 256, n)) return 2;
+      o.jobs = static_cast<int>(n);
+    } else if (a == "--levels") {
+      if (!value(a, o.levels)) return 2;
+    } else if (a == "--until") {
+      if (!value(a, o.until)) return 2;
+      if (hooks.isStatusName && !hooks.isStatusName(o.until)) {
+        message = "--until: \"" + o.until + "\" is not a game status";
+        return 2;
+      }
+    } else if (a == "--script") {
+      if (!value(a, o.script)) return 2;
+    } else if (a == "--trace") {
+      if (!value(a, o.trace)) return 2;
+    } else if (a == "--screenshot") {
+      if (!value(a, v)) return 2;
+      const size_t colon = v.find(':');
+      long frame = 0;
+      if (colon == std::string::npos || !ParseInt(std::string_view(v).substr(0, colon), frame) || frame < 1 ||
+          colon + 1 >= v.size()) {
+        message = "--screenshot: \"" + v + "\" is not N:FILE";
+        return 2;
+      }
+      o.screenshots.emplace_back(frame, v.substr(colon + 1));
+    } else if (a == "--size") {
+      if (!value(a, v)) return 2;
+      const size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), w) ||
+          !ParseInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        message = "--size: \"" + v + "\" is not WxH";
+        return 2;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--debug-text") {
+      o.debugText = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else {
+      message = "unknown option \"" + std::string(a) + "\" (see --help)";
+      return 2;
+    }
+  }
+  return -1;
+}
+
+namespace {
+
+struct Pending {
+  long frame;
+  enum class Kind { TouchUp, KeyUp } kind;
+  Vec2 px;
+  Key key;
+};
+
+void ApplyScript(const std::vector<ScriptAction>& script, size_t& next, long frame, std::vector<Pending>& pending) {
+  Engine& e = E();
+  Input& in = e.input();
+  // Releases owed from the previous frame come first.
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (it->frame <= frame) {
+      if (it->kind == Pending::Kind::TouchUp)
+        in.TouchUp(0, it->px);
+      else
+        in.KeyUp(it->key);
+      it = pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (next < script.size() && script[next].frame <= frame) {
+    const ScriptAction& a = script[next++];
+    if (a.frame < frame) continue;
+    Scene& scene = e.scene();
+    switch (a.verb) {
+      case ScriptAction::Verb::Click:
+      case ScriptAction::Verb::Down:
+      case ScriptAction::Verb::Up: {
+        UiButton* b = FindButton(scene, a.name);
+        if (!b) {
+          e.Trace("script-miss", {{"value", a.text}});
+          break;
+        }
+        const Vec2 px = scene.camera().WorldToScreen(b->object().position());
+        if (a.verb != ScriptAction::Verb::Up) {
+          in.MouseMove(px);
+          in.MouseDown(px);
+        }
+        if (a.verb != ScriptAction::Verb::Down) in.MouseUp(px);
+        break;
+      }
+      case ScriptAction::Verb::Tap: {
+        const Vec2 px = scene.camera().WorldToScreen(a.point);
+        in.TouchDown(0, px);
+        pending.push_back({frame + 1, Pending::Kind::TouchUp, px, Key::Unknown});
+        break;
+      }
+      case ScriptAction::Verb::Key: {
+        const Key k = KeyFromName(a.name);
+        in.KeyDown(k);
+        pending.push_back({frame + 1, Pending::Kind::KeyUp, {}, k});
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks) {
+  Engine& e = E();
+  Platform& platform = Platform::Get();
+  size_t nextAction = 0;
+  std::vector<Pending> pending;
+  double last = platform.Now();
+  bool quit = false;
+  while (!quit) {
+    float dt = kFixedStep;
+    if (!o.headless) {
+      const double now = platform.Now();
+      dt = static_cast<float>(std::min<double>(now - last, kMaxFrameTime));
+      if (dt <= 0.0f) dt = kFixedStep * 0.5f;
+      last = now;
+    }
+    e.BeginFrame(dt);
+    e.input().BeginFrame();
+    if (!o.headless && !platform.PollEvents(e.input())) quit = true;
+    ApplyScript(script, nextAction, e.frameCount(), pending);
+    Scene& scene = e.scene();
+    scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
+    RoutePointerEvents(scene, e.input());
+    scene.RunFrame(dt);
+    for (auto& [frame, file] : o.screenshots)
+      if (frame == e.frameCount() && !platform.Screenshot(scene, file)) LogError("cannot write screenshot " + file);
+    if (!o.headless) platform.Render(scene);
+    e.ApplyPendingScreen();
+    if (o.frames > 0 && e.frameCount() >= o.frames) quit = true;
+    if (e.stopRequested()) quit = true;
+    if (!o.headless && !quit) {
+      // Keep a window near 60 frames a second when the display does not pace us.
+      const double spent = platform.Now() - last;
+      if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
+    }
+  }
+  nlohmann::json end = hooks.endInfo ? hooks.endInfo() : nlohmann::json::object();
+  end["screen"] = e.hasScene() ? e.scene().screenName() : "";
+  e.Trace("end", end);
+  return 0;
+}
+
+int RunApp(int argc, char** argv, const GameHooks& hooks) {
+  Options o;
+  std::string message;
+  const int parsed = ParseCommandLine(argc, argv, hooks, o, message);
+  if (parsed == 0) {
+    std::cout << message;
+    if (!message.empty() && message.back() != '\n') std::cout << '\n';
+    return 0;
+  }
+  if (parsed == 2) {
+    std::cerr << "blockboat: " << message << '\n';
+    return 2;
+  }
+  std::vector<ScriptAction> script;
+  if (!o.script.empty()) {
+    std::string text;
+    if (!ReadFile(o.script, text)) {
+      std::cerr << "blockboat: cannot read script " << o.script << '\n';
+      return 2;
+    }
+    std::string error;
+    auto parsedScript = ParseScript(text, error);
+    if (!parsedScript) {
+      std::cerr << error << '\n';
+      return 2;
+    }
+    script = std::move(*parsedScript);
+  }
+  if (o.balance && hooks.balance) return hooks.balance(o, argc, argv);
+
+  Engine& e = E();
+  if (!o.trace.empty()) {
+    if (o.trace != "-") {
+      std::ofstream probe(o.trace, std::ios::app);
+      if (!probe) {
+        std::cerr << "blockboat: cannot write trace " << o.trace << '\n';
+        return 2;
+      }
+    }
+    e.OpenTrace(o.trace);
+  }
+  e.Configure(o);
+  Platform::Get().Init(o);
+  if (hooks.registerAll) hooks.registerAll();
+  if (hooks.beforeStart) hooks.beforeStart(o);
+  e.LoadScreenNow(hooks.firstScreen ? hooks.firstScreen(o) : std::string("GameScene"));
+  const int status = RunLoop(o, script, hooks);
+  e.Shutdown();
+  Platform::Get().Shutdown();
+  return status;
+}
+
+}  // namespace eng

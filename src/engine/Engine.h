@@ -1,0 +1,127 @@
+#pragma once
+// Process-wide engine services: the command-line options, the current
+// screen and screen loading, the settings store, input, the trace, device
+// language, process-time delayed calls. Everything here outlives a screen
+// load.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Input.h"
+#include "engine/Settings.h"
+
+namespace eng {
+
+class Scene;
+
+struct Options {
+  bool design = false;          // `blockboat design`
+  bool balance = false;         // `blockboat balance`
+  bool headless = false;
+  std::string dataDir;          // empty: the platform's preference folder
+  std::string lang;             // "ja", "en" or empty (system)
+  std::string ads = "ab";       // none | a | b | ab
+  std::string adsResult = "finish";  // finish | skip | fail
+  bool play = false;
+  std::optional<int> level;
+  std::optional<int> coins;
+  std::optional<int> scene;     // design screen: scene to read
+  long frames = -1;             // stop after this many frames (-1: never)
+  std::string until;            // stop at the end of the frame reaching this status
+  std::string script;
+  std::string trace;
+  std::vector<std::pair<long, std::string>> screenshots;
+  bool mute = false;
+  bool debugText = false;
+  bool autoplay = false;
+  std::string levels;           // balance: "A-B"
+  int jobs = 0;                 // balance: parallel processes
+  int width = 1280, height = 720;
+};
+
+class Engine {
+ public:
+  static Engine& Get();
+
+  const Options& options() const { return options_; }
+  Options& mutableOptions() { return options_; }
+  bool headless() const { return options_.headless; }
+
+  // --- screens ---
+  Scene& scene() { return *scene_; }
+  bool hasScene() const { return scene_ != nullptr; }
+  // Loads the named screen at the end of the current frame (at once when no
+  // frame is running). An unknown name is logged and ignored.
+  void LoadScreen(std::string_view name);
+  const std::string& pendingScreen() const { return pendingScreen_; }
+  // Called by the frame loop at the end of each frame.
+  void ApplyPendingScreen();
+  // Replaces the current screen at once (tests and start-up).
+  Scene& LoadScreenNow(std::string_view name);
+
+  // --- services ---
+  SettingsStore& settings() { return settings_; }
+  Input& input() { return input_; }
+  // Data folder (ends with a separator); created if possible.
+  const std::string& dataDir() const { return dataDir_; }
+  // Japanese device language (from --lang, else the system's locales).
+  bool japanese() const { return japanese_; }
+
+  // --- time ---
+  long frameCount() const { return frame_; }
+  double realTime() const { return realTime_; }    // seconds of frames since start
+  // Process-wide delayed call (survives screen loads).
+  void InvokeLater(float seconds, std::function<void()> fn);
+
+  // --- trace (JSON lines) ---
+  void OpenTrace(const std::string& path);  // "-" for standard output
+  bool tracing() const;
+  // Writes {"frame": N, "event": event, ...fields}.
+  void Trace(std::string_view event, nlohmann::json fields = nlohmann::json::object());
+  // The game's summary for the closing "end" event.
+  std::function<nlohmann::json()> endInfo;
+  // Status change from the game: traced, and checked against --until.
+  void ReportStatus(std::string_view statusName);
+  bool stopRequested() const { return stop_; }
+  void RequestStop() { stop_ = true; }
+
+  // Set up from options: data folder, settings store, language, log files.
+  void Configure(const Options& o);
+  // Starts a frame (frame counter, process time, process delayed calls).
+  void BeginFrame(float dt);
+  void Shutdown();
+
+ private:
+  Engine() = default;
+  Options options_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScreen_;
+  bool loadPending_ = false;
+  SettingsStore settings_;
+  Input input_;
+  std::string dataDir_;
+  bool japanese_ = false;
+  long frame_ = 0;
+  double realTime_ = 0.0;
+  bool stop_ = false;
+  struct Later {
+    double due;
+    long seq;
+    std::function<void()> fn;
+  };
+  std::vector<Later> later_;
+  long laterSeq_ = 0;
+  struct TraceOut;
+  std::shared_ptr<TraceOut> trace_;
+};
+
+// Shorthand for Engine::Get().
+inline Engine& E() { return Engine::Get(); }
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+// What the player's hands do this frame: touches, the mouse and keys. Filled
+// by the window's events or the headless script before the frame's steps; a
+// touch that the system also reports as a mouse event is counted once.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;  // pixels, origin top-left, y down
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key {
+  Unknown, Left, Right, Up, Down, Z, X, Enter, Space, Escape, F11, Delete, Backspace,
+  R, W, Q, E, A, D, S, Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Minus, Plus,
+};
+// "left", "enter", "z", ... (as the headless script writes them); Unknown if none.
+Key KeyFromName(std::string_view name);
+std::string KeyName(Key k);
+
+// Pointer events of this frame in the order they happened (mouse and touch
+// alike), for the UI's button routing.
+struct PointerEvent {
+  enum class Kind { Down, Move, Up } kind = Kind::Down;
+  Vec2 position;  // pixels
+  int pointerId = 0;  // -1 for the mouse, finger id for touches
+};
+
+class Input {
+ public:
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  Touch GetTouch(int i) const { return touches_.at(i); }
+  bool GetMouseButton(int button) const { return button == 0 && mouseDown_; }
+  bool GetMouseButtonDown(int button) const { return button == 0 && mousePressedThisFrame_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && mouseReleasedThisFrame_; }
+  Vec2 mousePosition() const { return mouse_; }
+  bool GetKey(Key k) const;       // held
+  bool GetKeyDown(Key k) const;   // pressed this frame
+
+  // --- fed by the platform layer / script ---
+  void BeginFrame();  // ages touches, clears the per-frame flags
+  void TouchDown(int finger, Vec2 px);
+  void TouchMove(int finger, Vec2 px);
+  void TouchUp(int finger, Vec2 px);
+  void MouseDown(Vec2 px);
+  void MouseMove(Vec2 px);
+  void MouseUp(Vec2 px);
+  void KeyDown(Key k);
+  void KeyUp(Key k);
+  const std::vector<Key>& keysDownThisFrame() const { return keysPressed_; }
+  const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
+
+ private:
+  std::vector<Touch> touches_;
+  bool mouseDown_ = false;
+  bool mousePressedThisFrame_ = false;
+  bool mouseReleasedThisFrame_ = false;
+  Vec2 mouse_;
+  std::vector<Key> keysHeld_;
+  std::vector<Key> keysPressed_;
+  std::vector<PointerEvent> pointer_;
+};
+
+}  // namespace eng

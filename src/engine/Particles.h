@@ -1,0 +1,107 @@
+#pragma once
+// Particle emitters: emission by rate and bursts, start size/speed/lifetime,
+// emitter shape, gravity, velocity over lifetime, a maximum count, local or
+// world simulation, and particle collision against a layer mask with a
+// particle-hit call on the emitter object's behaviours. Collision uses the
+// physics broad phase, so its cost grows with the particles, not with
+// particles times bodies.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Render.h"
+
+namespace eng {
+
+class Object;
+
+struct Particle {
+  Vec2 position;   // local to the emitter object in local simulation, world otherwise
+  Vec2 velocity;
+  float age = 0.0f;
+  float lifetime = 1.0f;
+  float size = 0.1f;
+  float rotation = 0.0f;
+  float spin = 0.0f;     // degrees per second
+  Color color;
+};
+
+enum class EmitterShape { Point, Circle, Cone, Box };
+
+struct Burst {
+  float time = 0.0f;  // seconds after Play
+  int count = 10;
+};
+
+class Emitter {
+ public:
+  explicit Emitter(Object& owner);
+  Object& object() const { return *owner_; }
+
+  // --- main ---
+  bool playOnCreate = true;
+  bool looping = true;
+  float duration = 5.0f;          // s; emission window of one cycle
+  float startLifetime = 1.0f;     // s
+  float startLifetimeRandom = 0;  // s, +- spread
+  float startSpeed = 1.0f;        // units/s
+  float startSpeedRandom = 0;
+  float startSize = 0.1f;         // units
+  float startSizeRandom = 0;
+  Color startColor{1, 1, 1, 1};
+  float gravityModifier = 0.0f;   // x world gravity
+  int maxParticles = 100;
+  bool worldSpace = true;
+  // Removes the emitter's object once it has stopped and no particle is left.
+  bool destroyWhenFinished = false;
+  // --- emission ---
+  float rateOverTime = 10.0f;     // particles/s
+  std::vector<Burst> bursts;
+  // --- shape ---
+  EmitterShape shape = EmitterShape::Cone;
+  float shapeAngle = 25.0f;       // cone half-angle, degrees, around the object's right()
+  float shapeRadius = 0.1f;
+  Vec2 shapeBox{0.5f, 0.5f};
+  // --- over lifetime ---
+  bool velocityOverLifetimeEnabled = false;
+  Vec2 velocityOverLifetime;       // units/s added, in world axes
+  float endSizeFactor = 1.0f;      // size at the end of life / start size
+  float endAlpha = 0.0f;           // alpha at the end of life / start alpha
+  Color endColor{1, 1, 1, 1};      // multiplied in over life
+  float spinSpeed = 0.0f;          // degrees per second
+  // --- collision ---
+  bool collisionEnabled = false;
+  unsigned collidesWith = 0;       // layer mask (Physics.h LayerMask)
+  bool killOnCollision = true;
+  // --- look ---
+  std::string spriteName = "ParticleSoft";
+  int order = kOrderEffects;
+
+  void Play();
+  void Stop(bool clear = false);
+  void Clear();
+  bool isPlaying() const { return playing_; }
+  bool isAlive() const { return playing_ || !particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Copies the live particles into `out` (resized to at most maxParticles);
+  // returns their number.
+  int GetParticles(std::vector<Particle>& out) const;
+  const std::vector<Particle>& particles() const { return particles_; }
+  // Emits n particles at once.
+  void Emit(int n);
+
+  // Advances the particles; called by the engine once per frame.
+  void Simulate(float dt);
+
+ private:
+  void Spawn();
+  Object* owner_;
+  bool playing_ = false;
+  float time_ = 0.0f;       // since Play
+  float emitCarry_ = 0.0f;  // fractional particles owed
+  size_t nextBurst_ = 0;
+  unsigned rng_;
+  std::vector<Particle> particles_;
+};
+
+}  // namespace eng

@@ -1,0 +1,110 @@
+#pragma once
+// One loaded screen: its objects (in creation order), the main camera, the
+// physics world, delayed calls and frame timing. Objects are created through
+// Instantiate/CreateObject and removed through Destroy, which takes effect at
+// the end of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Render.h"
+
+namespace eng {
+
+class PhysicsWorld;
+
+// Fixed physics step in seconds; headless every frame is exactly this long.
+inline constexpr float kFixedStep = 1.0f / 60.0f;
+// Longest frame time a window frame may count, seconds: a stall cannot
+// throw bodies through each other.
+inline constexpr float kMaxFrameTime = 0.1f;
+
+class Scene {
+ public:
+  explicit Scene(std::string screenName);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& screenName() const { return screenName_; }
+
+  // A new empty object (for screen and template builders). Hooks of
+  // behaviours added afterwards run as usual: OnCreate when Awaken() is
+  // called (Instantiate does it for the whole copy) or, for screen objects,
+  // right after the screen builder returns.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+
+  // A copy of the named template, named name + "(Clone)". With a parent the
+  // template's own position, rotation and scale are local to the parent;
+  // without, they are world values. The creation hooks of the whole copy run
+  // before it returns. An unknown name logs an error and returns nullptr.
+  Object* Instantiate(std::string_view templateName, Object* parent = nullptr);
+  // Same, then placed at a world position and rotation.
+  Object* Instantiate(std::string_view templateName, Vec2 worldPos, float worldRot, Object* parent = nullptr);
+  // Runs the OnCreate hooks of obj and its descendants that have not run yet.
+  void Awaken(Object& obj);
+
+  // Destroys the object and everything under it at the end of this frame
+  // (or the end of the frame in which `delaySeconds` have passed).
+  void Destroy(Object* obj, float delaySeconds = 0.0f);
+
+  // First shown object whose path from the root is `path` ("Canvas/Gauge").
+  Object* Find(std::string_view path) const;
+  // First object (shown or hidden) with this exact name.
+  Object* FindByName(std::string_view name) const;
+  // Every live object, in creation order.
+  std::vector<Object*> AllObjects() const;
+  int liveObjectCount() const { return static_cast<int>(objects_.size()); }
+
+  // --- time ---
+  float deltaTime() const { return dt_; }            // this frame (or fixed step inside physics)
+  float timeSinceLoad() const { return time_; }      // seconds of frames since the screen loaded
+  long frame() const { return frame_; }              // frames run on this screen
+
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  PhysicsWorld& physics() { return *physics_; }
+
+  // One frame of `dt` seconds (see Behaviour.h for the order).
+  void RunFrame(float dt);
+
+  // Delayed calls, serviced once a frame after the per-frame steps.
+  struct DelayedCall {
+    std::weak_ptr<Object> owner;
+    Behaviour* behaviour = nullptr;
+    std::string name;
+    float due = 0.0f;
+    long seq = 0;
+  };
+  void ScheduleCall(Behaviour& b, std::string name, float seconds);
+  void CancelCalls(Behaviour& b, std::string_view name);
+  bool HasCall(const Behaviour& b, std::string_view name) const;
+
+  // For the renderer and the input routing.
+  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+
+ private:
+  friend class Object;
+  void FlushDestroyed();
+  void RunFirstFrames();
+  void CollectSubtree(Object* o, std::vector<Object*>& out);
+
+  std::string screenName_;
+  std::vector<std::shared_ptr<Object>> objects_;
+  std::vector<std::pair<std::weak_ptr<Object>, float>> pendingDestroy_;
+  std::vector<DelayedCall> calls_;
+  long callSeq_ = 0;
+  float dt_ = kFixedStep;
+  float time_ = 0.0f;
+  long frame_ = 0;
+  float physicsCarry_ = 0.0f;
+  Camera camera_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  bool inFrame_ = false;
+};
+
+}  // namespace eng

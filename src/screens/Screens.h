@@ -1,0 +1,3 @@
+#pragma once
+// Registers the game's screens ("GameScene", "EndingScene", the design screen).
+void RegisterScreens();
