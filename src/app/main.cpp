@@ -8,6 +8,12 @@ int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
   hooks.registerAll = [] { RegisterScreens(); };
+  hooks.beforeStart = [](const eng::Options& o) {
+    auto& s = eng::E().settings();
+    if (o.level) s.SetInt("LEVEL", *o.level);
+    if (o.coins) s.SetInt("COIN", *o.coins);
+    if (o.level || o.coins) s.Save();
+  };
   hooks.firstScreen = [](const eng::Options&) { return std::string("GameScene"); };
   hooks.endInfo = [] {
     auto& s = eng::E().settings();

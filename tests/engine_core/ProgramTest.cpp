@@ -1,0 +1,128 @@
+// The program as a newcomer and the tests drive it: command line, script,
+// trace and settings across runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RunProgram.h"
+
+namespace {
+
+std::string WriteFile(const std::string& dir, const std::string& name, const std::string& text) {
+  const std::string p = dir + "/" + name;
+  std::ofstream(p) << text;
+  return p;
+}
+
+TEST(ProgramTest, HeadlessRunPrintsATraceEndingInEnd) {
+  const std::string dir = MakeTempDir("prog");
+  auto r = RunBlockboat({"--headless", "--frames", "3", "--trace", "-", "--data-dir", dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto lines = ParseTrace(r.out);
+  ASSERT_FALSE(lines.empty());
+  for (auto& l : lines) {
+    EXPECT_TRUE(l["frame"].is_number_integer());
+    EXPECT_TRUE(l["event"].is_string());
+  }
+  EXPECT_EQ(lines.front()["event"], "screen");
+  EXPECT_EQ(lines.back()["event"], "end");
+  EXPECT_EQ(lines.back()["frame"], 3);
+  for (const char* k : {"status", "level", "coins", "winSide", "screen"}) EXPECT_TRUE(lines.back().contains(k)) << k;
+}
+
+TEST(ProgramTest, BadCommandLinesSayWhatIsWrongAndExit2) {
+  const std::string dir = MakeTempDir("badcli");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames: \"ten\" is not a whole number"},
+      {{"--level", "-1"}, "--level: \"-1\" is not a whole number"},
+      {{"--lang", "fr"}, "--lang: \"fr\" is not ja or en"},
+      {{"--until", "NOT_A_STATUS"}, "--until: \"NOT_A_STATUS\" is not a game status"},
+      {{"--screenshot", "x.png"}, "--screenshot: \"x.png\" is not N:FILE"},
+      {{"--ads", "c"}, "--ads: \"c\" is not none, a, b or ab"},
+      {{"--script", dir + "/missing.txt"}, "cannot read script"},
+  };
+  for (auto& c : cases) {
+    auto args = c.args;
+    args.insert(args.end(), {"--headless", "--frames", "1", "--data-dir", dir});
+    if (c.args.size() == 1 && c.args[0] == "--frames") args = {"--headless", "--data-dir", dir, "--frames"};
+    auto r = RunBlockboat(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(ProgramTest, ScriptErrorsNameTheLine) {
+  const std::string dir = MakeTempDir("badscript");
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"# fine\n\n1 click Canvas/PlayButton\nx click A\n", "script:4: frame number expected"},
+      {"2 jump A\n", "script:1: unknown verb \"jump\""},
+      {"1 tap 1\n", "script:1: tap takes two numbers X Y"},
+      {"1 tap a b\n", "script:1: tap takes two numbers X Y"},
+      {"1 key hyperspace\n", "script:1: unknown key \"hyperspace\""},
+      {"1 click\n", "script:1: click takes one button name"},
+      {"0 click A\n", "script:1: frame number expected"},
+  };
+  for (auto& c : cases) {
+    const std::string path = WriteFile(dir, "s.txt", c.text);
+    auto r = RunBlockboat({"--headless", "--frames", "1", "--data-dir", dir, "--script", path});
+    EXPECT_EQ(r.status, 2) << c.text;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.text << " -> " << r.err;
+  }
+}
+
+TEST(ProgramTest, MissingButtonIsATraceEventNotAStop) {
+  const std::string dir = MakeTempDir("miss");
+  const std::string path = WriteFile(dir, "s.txt", "2 click Canvas/NoSuchButton\n");
+  auto r = RunBlockboat({"--headless", "--frames", "3", "--data-dir", dir, "--script", path, "--trace", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  bool missed = false;
+  for (auto& l : ParseTrace(r.out))
+    if (l["event"] == "script-miss") {
+      missed = true;
+      EXPECT_EQ(l["frame"], 2);
+    }
+  EXPECT_TRUE(missed);
+}
+
+TEST(ProgramTest, StoredValuesSurviveBetweenRuns) {
+  const std::string dir = MakeTempDir("persist");
+  auto first = RunBlockboat({"--headless", "--frames", "1", "--data-dir", dir, "--level", "5", "--coins", "321"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  auto second = RunBlockboat({"--headless", "--frames", "1", "--data-dir", dir, "--trace", "-"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  auto lines = ParseTrace(second.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["level"], 5);
+  EXPECT_EQ(lines.back()["coins"], 321);
+}
+
+TEST(ProgramTest, IdenticalHeadlessRunsGiveIdenticalTraces) {
+  const std::string a = MakeTempDir("det-a"), b = MakeTempDir("det-b");
+  auto r1 = RunBlockboat({"--headless", "--play", "--frames", "240", "--data-dir", a, "--trace", "-"});
+  auto r2 = RunBlockboat({"--headless", "--play", "--frames", "240", "--data-dir", b, "--trace", "-"});
+  ASSERT_EQ(r1.status, 0) << r1.err;
+  ASSERT_EQ(r2.status, 0) << r2.err;
+  EXPECT_FALSE(r1.out.empty());
+  EXPECT_EQ(r1.out, r2.out);
+}
+
+TEST(ProgramTest, HelpAndVersionExitZero) {
+  auto h = RunBlockboat({"--help"});
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("--headless"), std::string::npos);
+  auto v = RunBlockboat({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_NE(v.out.find("blockboat"), std::string::npos);
+}
+
+}  // namespace
