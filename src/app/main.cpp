@@ -2,12 +2,12 @@
 #include "engine/App.h"
 #include "engine/Engine.h"
 #include "flow/GameStatus.h"
-#include "screens/Screens.h"
+#include "app/Registry.h"
 
 int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
-  hooks.registerAll = [] { RegisterScreens(); };
+  hooks.registerAll = [] { RegisterGame(); };
   hooks.beforeStart = [](const eng::Options& o) {
     auto& s = eng::E().settings();
     if (o.level) s.SetInt("LEVEL", *o.level);

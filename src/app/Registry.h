@@ -1,0 +1,3 @@
+#pragma once
+// Registers every object template and screen of the game with the engine.
+void RegisterGame();
