@@ -5,6 +5,27 @@
 // shown video is an overlay with a countdown and a skip button; headless it
 // ends after 2 seconds of frames. Every event reaches the game on the main
 // thread, from the frame loop. Every show and result is a trace event "ad".
+//
+// How the simulation behaves:
+// - NetA LoadAd completes kAdLoadSeconds later: loaded when `--ads` has a
+//   NetA fill ("a", "ab"), else failed to load ("No fill"). An empty ad unit
+//   id or a NetA that was never initialised fails the load as well. A second
+//   LoadAd while one is on the way is ignored.
+// - NetA Show of a loaded video: opening and started arrive on the next
+//   frame; when the video ends: finish -> rewarded, closed; skip -> closed;
+//   fail -> closed without started (the video never got going; opening,
+//   closed). The video is no longer loaded once it is shown: after closed,
+//   LoadAd again. Leaving the application is never reported (nobody clicks
+//   through). Show without a loaded video does nothing.
+// - NetB is ready for its configured placement when `--ads` has a NetB fill
+//   ("b", "ab"), kAdLoadSeconds after start and after each shown video.
+//   Show when not ready reports failed on the next frame (trace "failed",
+//   nothing shown); otherwise the result comes when the video ends.
+// - One video at a time: while one shows, NetB is not ready and NetA Show
+//   does nothing.
+// - The video ends after kAdVideoSeconds in a window, kAdVideoSecondsHeadless
+//   headless, with the `--ads-result` result; the overlay's skip button ends
+//   it at once as skipped; a screen load while it shows ends it as skipped.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +33,19 @@
 namespace eng {
 
 enum class AdResult { Failed, Skipped, Finished };
+
+// Timing of the simulated networks, seconds of frame time.
+inline constexpr float kAdLoadSeconds = 0.5f;          // a load, and NetB's refill after a video
+inline constexpr float kAdVideoSeconds = 5.0f;         // one video in a window
+inline constexpr float kAdVideoSecondsHeadless = 2.0f; // one video headless
+
+// Names in the overlay of a showing video. The overlay is an object
+// "AdOverlay" (a canvas on top of everything) in the current screen with the
+// children "Shade" (dark full-screen image), "Countdown" (text "Video ad — N")
+// and "SkipButton" (button with a child text "Label"); the headless script
+// skips with `click AdOverlay/SkipButton`.
+inline constexpr const char* kAdOverlayName = "AdOverlay";
+inline constexpr const char* kAdSkipButtonPath = "AdOverlay/SkipButton";
 
 // --- NetA: one rewarded-video object, loaded by ad unit id ---
 struct NetAReward {
@@ -48,6 +82,9 @@ class NetB {
   static void Show(std::string_view placement, std::function<void(AdResult)> onResult);
 };
 
+// True while a video of either network is showing.
+bool AdShowing();
+
 // Ids from the ad settings file (data/ads.json beside the game, or the data
 // folder's ads.json): "netA.appId", "netA.rewardedAdUnitId", "netB.placement".
 struct AdSettings {
@@ -55,6 +92,17 @@ struct AdSettings {
   std::string netARewardedAdUnitId;
   std::string netBPlacement = "rewardedVideo";
 };
+// Read once, from the first of: $BLOCKBOAT_DATA_DIR/ads.json, data/ads.json
+// beside the executable or one folder up (the source tree of a build
+// folder), the data folder's ads.json. No file: empty ids, logged.
 const AdSettings& GetAdSettings();
+// One settings file; a missing or unreadable file gives empty ids (logged),
+// a missing key keeps its default.
+AdSettings ReadAdSettings(const std::string& path);
+
+// Back to the state at start-up: nothing loaded or showing, NetA not
+// initialised, handlers cleared, settings read again on next use; calls
+// still on their way are dropped. For tests.
+void ResetAds();
 
 }  // namespace eng

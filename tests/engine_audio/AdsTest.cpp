@@ -1,0 +1,370 @@
+#include "engine/Ads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Frames.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+
+namespace {
+
+using audiotest::Step;
+using eng::AdResult;
+using eng::E;
+using eng::NetA;
+using eng::NetB;
+
+constexpr int kLoadFrames = 30;            // 0.5 s at 60 frames a second
+constexpr int kHeadlessVideoFrames = 120;  // 2 s
+constexpr int kWindowVideoFrames = 300;    // 5 s
+
+class AdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset("ab", "finish"); }
+  void TearDown() override {
+    eng::ResetAds();
+    E().mutableOptions().headless = false;
+  }
+
+  void Reset(const char* ads, const char* result, bool headless = true) {
+    eng::Options& o = E().mutableOptions();
+    o.ads = ads;
+    o.adsResult = result;
+    o.headless = headless;
+    audiotest::FreshScreen();
+    eng::ResetAds();
+    events.clear();
+    netBResults.clear();
+    auto& v = NetA::RewardedVideo();
+    v.OnAdLoaded = [this] { events.push_back("loaded"); };
+    v.OnAdFailedToLoad = [this](const std::string& m) { events.push_back("failed:" + m); };
+    v.OnAdOpening = [this] { events.push_back("opening"); };
+    v.OnAdStarted = [this] { events.push_back("started"); };
+    v.OnAdRewarded = [this](const eng::NetAReward& r) { events.push_back("rewarded:" + r.type); };
+    v.OnAdClosed = [this] { events.push_back("closed"); };
+    v.OnAdLeavingApplication = [this] { events.push_back("leaving"); };
+  }
+
+  // Initialises NetA and loads a video, running frames until the load ends.
+  void LoadNetA(std::string_view appId = "app-under-test", std::string_view unit = "unit-under-test") {
+    NetA::Initialize(appId);
+    NetA::RewardedVideo().LoadAd(unit);
+    EXPECT_TRUE(events.empty()) << "a load never answers inside the call";
+    Step(kLoadFrames - 1);
+    EXPECT_TRUE(events.empty()) << "the load takes half a second";
+    Step(1);
+  }
+
+  void ShowNetB(const char* placement = "rewardedVideo") {
+    NetB::Show(placement, [this](AdResult r) { netBResults.push_back(r); });
+  }
+
+  // Frames run until `done` holds (at most `limit`); the count.
+  int FramesUntil(const std::function<bool()>& done, int limit = 1000) {
+    int n = 0;
+    while (!done() && n < limit) {
+      Step(1);
+      ++n;
+    }
+    return n;
+  }
+
+  bool Closed() const { return !events.empty() && events.back() == "closed"; }
+
+  static std::vector<std::string> AdTrace(audiotest::TraceCapture& trace) {
+    std::vector<std::string> out;
+    for (const auto& j : trace.Events("ad")) out.push_back(j.value("net", "") + ":" + j.value("value", ""));
+    return out;
+  }
+
+  std::vector<std::string> events;
+  std::vector<AdResult> netBResults;
+};
+
+TEST_F(AdsTest, NetAShownVideoReportsEventsInOrderForEachResult) {
+  struct Case {
+    const char* result;
+    std::vector<std::string> events;
+    const char* traced;
+  };
+  const std::vector<Case> cases = {
+      {"finish", {"opening", "started", "rewarded:coin", "closed"}, "finished"},
+      {"skip", {"opening", "started", "closed"}, "skipped"},
+      {"fail", {"opening", "closed"}, "failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    Reset("a", c.result);
+    audiotest::TraceCapture trace;
+    LoadNetA();
+    ASSERT_EQ(events, std::vector<std::string>{"loaded"});
+    ASSERT_TRUE(NetA::RewardedVideo().IsLoaded());
+    events.clear();
+
+    NetA::RewardedVideo().Show();
+    EXPECT_TRUE(events.empty()) << "nothing reaches the game inside Show";
+    EXPECT_FALSE(NetA::RewardedVideo().IsLoaded());
+    EXPECT_TRUE(eng::AdShowing());
+    EXPECT_EQ(FramesUntil([&] { return Closed(); }), kHeadlessVideoFrames);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{"a:shown", std::string("a:") + c.traced}));
+    EXPECT_FALSE(eng::AdShowing());
+
+    // Closed: not loaded until the next LoadAd, which loads again.
+    EXPECT_FALSE(NetA::RewardedVideo().IsLoaded());
+    events.clear();
+    NetA::RewardedVideo().LoadAd("unit-under-test");
+    Step(kLoadFrames);
+    EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+    EXPECT_TRUE(NetA::RewardedVideo().IsLoaded());
+  }
+}
+
+TEST_F(AdsTest, NetALoadFailsWithoutFillOrIds) {
+  struct Case {
+    const char* ads;
+    const char* appId;
+    const char* unit;
+    const char* failure;
+  };
+  const std::vector<Case> cases = {
+      {"none", "app", "unit", "No fill"},
+      {"b", "app", "unit", "No fill"},
+      {"ab", "app", "", "No ad unit id"},
+      {"a", "", "unit", "NetA is not initialised"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ads) + " app=" + c.appId + " unit=" + c.unit);
+    Reset(c.ads, "finish");
+    audiotest::LogLines logs;
+    audiotest::TraceCapture trace;
+    LoadNetA(c.appId, c.unit);
+    EXPECT_EQ(events, std::vector<std::string>{std::string("failed:") + c.failure});
+    EXPECT_FALSE(NetA::RewardedVideo().IsLoaded());
+    events.clear();
+    NetA::RewardedVideo().Show();
+    Step(kHeadlessVideoFrames + 10);
+    EXPECT_TRUE(events.empty()) << "Show without a loaded video does nothing";
+    EXPECT_TRUE(AdTrace(trace).empty());
+  }
+}
+
+TEST_F(AdsTest, NetAIgnoresASecondLoadOnTheWay) {
+  NetA::Initialize("app");
+  NetA::RewardedVideo().LoadAd("unit");
+  Step(10);
+  NetA::RewardedVideo().LoadAd("unit");
+  Step(kLoadFrames - 10);
+  EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+  Step(kLoadFrames);
+  EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+}
+
+TEST_F(AdsTest, NetBReadinessFollowsTheFillAndPlacement) {
+  struct Case {
+    const char* ads;
+    bool ready;
+  };
+  for (const Case& c : {Case{"none", false}, Case{"a", false}, Case{"b", true}, Case{"ab", true}}) {
+    SCOPED_TRACE(c.ads);
+    Reset(c.ads, "finish");
+    EXPECT_FALSE(NetB::IsReady("rewardedVideo")) << "a fresh network needs a moment";
+    Step(kLoadFrames);
+    EXPECT_EQ(NetB::IsReady("rewardedVideo"), c.ready);
+    EXPECT_FALSE(NetB::IsReady("otherPlacement"));
+  }
+}
+
+TEST_F(AdsTest, NetBShowReportsTheChosenResultOnceAfterTheVideo) {
+  struct Case {
+    const char* result;
+    AdResult expected;
+    const char* traced;
+  };
+  const std::vector<Case> cases = {
+      {"finish", AdResult::Finished, "finished"},
+      {"skip", AdResult::Skipped, "skipped"},
+      {"fail", AdResult::Failed, "failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    Reset("b", c.result);
+    audiotest::TraceCapture trace;
+    Step(kLoadFrames);
+    ASSERT_TRUE(NetB::IsReady("rewardedVideo"));
+    ShowNetB();
+    EXPECT_TRUE(netBResults.empty()) << "the result never comes inside Show";
+    EXPECT_FALSE(NetB::IsReady("rewardedVideo")) << "one video at a time";
+    EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }), kHeadlessVideoFrames);
+    Step(kHeadlessVideoFrames);
+    EXPECT_EQ(netBResults, std::vector<AdResult>{c.expected});
+    EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{"b:shown", std::string("b:") + c.traced}));
+  }
+  // After a video the next one needs the load time again.
+  Reset("b", "finish");
+  Step(kLoadFrames);
+  ShowNetB();
+  FramesUntil([&] { return !netBResults.empty(); });
+  EXPECT_FALSE(NetB::IsReady("rewardedVideo"));
+  Step(kLoadFrames);
+  EXPECT_TRUE(NetB::IsReady("rewardedVideo"));
+}
+
+TEST_F(AdsTest, NetBShowWhenNotReadyFailsOnTheNextFrame) {
+  Reset("a", "finish");
+  audiotest::TraceCapture trace;
+  Step(kLoadFrames);
+  ShowNetB();
+  EXPECT_TRUE(netBResults.empty());
+  EXPECT_FALSE(eng::AdShowing());
+  Step(1);
+  EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Failed});
+  EXPECT_EQ(AdTrace(trace), std::vector<std::string>{"b:failed"});
+}
+
+TEST_F(AdsTest, OverlayCountsDownAndItsSkipButtonSkips) {
+  for (char net : {'a', 'b'}) {
+    SCOPED_TRACE(net);
+    Reset("ab", "finish");
+    audiotest::TraceCapture trace;
+    if (net == 'a') {
+      LoadNetA();
+      events.clear();
+      NetA::RewardedVideo().Show();
+    } else {
+      Step(kLoadFrames);
+      ShowNetB();
+    }
+    Step(1);
+    eng::Scene& scene = E().scene();
+    eng::Object* countdown = scene.Find("AdOverlay/Countdown");
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(countdown->text(), nullptr);
+    EXPECT_EQ(countdown->text()->text(), "Video ad \xE2\x80\x94 2");
+    Step(60);
+    EXPECT_EQ(countdown->text()->text(), "Video ad \xE2\x80\x94 1");
+
+    eng::UiButton* skip = eng::FindButton(scene, eng::kAdSkipButtonPath);
+    ASSERT_NE(skip, nullptr);
+    skip->Press();
+    skip->Release(true);
+    Step(1);
+    EXPECT_EQ(scene.FindByName(eng::kAdOverlayName), nullptr) << "the overlay goes with the video";
+    Step(kHeadlessVideoFrames);  // the video's own end no longer comes
+    if (net == 'a')
+      EXPECT_EQ(events, (std::vector<std::string>{"opening", "started", "closed"}));
+    else
+      EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Skipped});
+    EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{std::string(1, net) + ":shown", std::string(1, net) + ":skipped"}));
+  }
+}
+
+TEST_F(AdsTest, ScreenLoadDuringAVideoEndsItAsSkipped) {
+  if (!eng::FindScreen("OtherAdScreen")) eng::RegisterScreen("OtherAdScreen", [](eng::Scene&) {});
+  for (char net : {'a', 'b'}) {
+    SCOPED_TRACE(net);
+    Reset("ab", "finish");
+    if (net == 'a') {
+      LoadNetA();
+      events.clear();
+      NetA::RewardedVideo().Show();
+    } else {
+      Step(kLoadFrames);
+      ShowNetB();
+    }
+    Step(5);
+    E().LoadScreen("OtherAdScreen");
+    Step(2);
+    EXPECT_FALSE(eng::AdShowing());
+    Step(kHeadlessVideoFrames);
+    if (net == 'a')
+      EXPECT_EQ(events, (std::vector<std::string>{"opening", "started", "closed"}));
+    else
+      EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Skipped});
+  }
+}
+
+TEST_F(AdsTest, VideoLastsTwoSecondsHeadlessAndFiveInAWindow) {
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    Reset("b", "finish", headless);
+    Step(kLoadFrames);
+    ShowNetB();
+    EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }),
+              headless ? kHeadlessVideoFrames : kWindowVideoFrames);
+  }
+}
+
+class AdSettingsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("BLOCKBOAT_DATA_DIR");
+    eng::ResetAds();
+  }
+  std::string Write(const std::string& name, const std::string& body) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << body;
+    return path;
+  }
+};
+
+TEST_F(AdSettingsTest, ReadsIdsAndHandlesMissingOrBadFiles) {
+  {
+    const auto s = eng::ReadAdSettings(Write("ads_good.json",
+        R"({"netA.appId": "app-1", "netA.rewardedAdUnitId": "unit-1", "netB.placement": "place-1"})"));
+    EXPECT_EQ(s.netAAppId, "app-1");
+    EXPECT_EQ(s.netARewardedAdUnitId, "unit-1");
+    EXPECT_EQ(s.netBPlacement, "place-1");
+  }
+  {
+    const auto s = eng::ReadAdSettings(Write("ads_partial.json", R"({"netA.appId": "app-2", "netA.rewardedAdUnitId": 7})"));
+    EXPECT_EQ(s.netAAppId, "app-2");
+    EXPECT_EQ(s.netARewardedAdUnitId, "") << "a value of the wrong kind is ignored";
+    EXPECT_EQ(s.netBPlacement, "rewardedVideo");
+  }
+  struct Bad {
+    std::string path;
+    const char* logged;
+  };
+  for (const Bad& b : {Bad{::testing::TempDir() + "no_such_ads.json", "missing"},
+                       Bad{Write("ads_bad.json", "{\"netA.appId\": "), "unreadable"},
+                       Bad{Write("ads_list.json", "[1, 2]"), "unreadable"}}) {
+    SCOPED_TRACE(b.path);
+    audiotest::LogLines logs;
+    const auto s = eng::ReadAdSettings(b.path);
+    EXPECT_EQ(s.netAAppId, "");
+    EXPECT_EQ(s.netARewardedAdUnitId, "");
+    EXPECT_EQ(s.netBPlacement, "rewardedVideo");
+    EXPECT_EQ(logs.ErrorsWith(b.logged), 1);
+  }
+}
+
+TEST_F(AdSettingsTest, FoundThroughTheDataDirectoryAndShippedWithTheGame) {
+  const std::string dir = ::testing::TempDir() + "ads_data_dir";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/ads.json") << R"({"netA.appId": "from-env", "netA.rewardedAdUnitId": "unit-env"})";
+  setenv("BLOCKBOAT_DATA_DIR", dir.c_str(), 1);
+  eng::ResetAds();
+  EXPECT_EQ(eng::GetAdSettings().netAAppId, "from-env");
+  EXPECT_EQ(eng::GetAdSettings().netARewardedAdUnitId, "unit-env");
+
+  // The game's own file.
+  setenv("BLOCKBOAT_DATA_DIR", BLOCKBOAT_SOURCE_DIR "/data", 1);
+  eng::ResetAds();
+  const eng::AdSettings& shipped = eng::GetAdSettings();
+  EXPECT_FALSE(shipped.netAAppId.empty());
+  EXPECT_FALSE(shipped.netARewardedAdUnitId.empty());
+  EXPECT_EQ(shipped.netBPlacement, "rewardedVideo");
+}
+
+}  // namespace
