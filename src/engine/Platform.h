@@ -18,16 +18,22 @@ class Platform {
   bool Init(const Options& o);
   void Shutdown();
   // Reads window events into `input`; returns false when the window closed.
+  // Also keeps the current screen's camera fitted to the window.
   bool PollEvents(Input& input);
-  // Draws the scene (in a window, also presents it).
+  // Fits the camera to the window (FitCameraToScreen) and draws the scene
+  // there, then presents it. Headless nothing is drawn here.
   void Render(Scene& scene);
-  // PNG of what the player sees now (draws the scene in software).
+  // PNG of what the player sees now (draws the scene in software), headless
+  // too; the folder is made if missing.
   bool Screenshot(Scene& scene, const std::string& path);
-  // Seconds since Init (wall clock).
+  // Seconds since the program started (wall clock).
   double Now() const;
+  // Full screen on the desktop's resolution (F11 and Alt+Enter switch it).
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   bool audioOpen() const { return audioOpen_; }
+  // Size of the picture in pixels: the window's drawable size, or the
+  // headless surface's.
   int windowWidth() const { return width_; }
   int windowHeight() const { return height_; }
 
@@ -36,9 +42,8 @@ class Platform {
   bool fullscreen_ = false;
   bool audioOpen_ = false;
   int width_ = 1280, height_ = 720;
-  void* window_ = nullptr;
-  void* renderer_ = nullptr;
-  void* surface_ = nullptr;
+  struct Impl;  // SDL's window, renderers and texture caches
+  Impl* impl_ = nullptr;
 };
 
 // Audio device control, implemented with the sound code.

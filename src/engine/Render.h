@@ -22,9 +22,11 @@ class Sprite {
  public:
   Sprite(Object& owner, std::string spriteName, Vec2 size) : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
   Object& object() const { return *owner_; }
+  // An empty name draws a plain rectangle of the sprite's colour.
   const std::string& spriteName() const { return name_; }
   void SetSpriteName(std::string n) { name_ = std::move(n); }
-  // Size in world units at scale 1, centred on the object.
+  // Size in world units at scale 1. The object stands at the picture's
+  // pivot (engine/assets/Art.h), the centre for most pictures.
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s) { size_ = s; }
   Color color() const { return color_; }
@@ -81,9 +83,15 @@ class Camera {
   Vec2 position() const { return position_; }
   void SetPosition(Vec2 p) { position_ = p; }
   float halfHeight() const { return halfHeight_; }
-  void SetHalfHeight(float h) { halfHeight_ = h; }
+  void SetHalfHeight(float h) {
+    halfHeight_ = h;
+    NoteSetup();
+  }
   Rect viewport() const { return viewport_; }
-  void SetViewport(Rect r) { viewport_ = r; }
+  void SetViewport(Rect r) {
+    viewport_ = r;
+    NoteSetup();
+  }
   Color background() const { return background_; }
   void SetBackground(Color c) { background_ = c; }
 
@@ -91,6 +99,15 @@ class Camera {
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   void SetScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
+  // The shape (width / height) the picture keeps when the window changes:
+  // that of the viewport in pixels when the screen last set the camera up
+  // (SetViewport or SetHalfHeight, at the screen size of that moment);
+  // 16:9 until then.
+  float pictureAspect() const { return pictureAspect_; }
+  // Letterboxing by the platform layer: moves the viewport without changing
+  // the picture's shape.
+  void SetFittedViewport(Rect r) { viewport_ = r; }
 
   // Pixels (origin top-left, y down, whole window) to world and back.
   Vec2 ScreenToWorld(Vec2 px) const;
@@ -107,6 +124,16 @@ class Camera {
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   int screenW_ = 1280;
   int screenH_ = 720;
+  float pictureAspect_ = 16.0f / 9.0f;
+  void NoteSetup() {
+    const float w = viewport_.w * static_cast<float>(screenW_), h = viewport_.h * static_cast<float>(screenH_);
+    if (w > 0.0f && h > 0.0f) pictureAspect_ = w / h;
+  }
 };
+
+// Writes the window size into the camera and letterboxes its viewport to
+// the largest centred rectangle of the picture's shape; returns the new
+// viewport. Called by the platform layer every frame and on resizes.
+Rect FitCameraToScreen(Camera& camera, int screenWidth, int screenHeight);
 
 }  // namespace eng

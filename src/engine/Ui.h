@@ -62,6 +62,9 @@ class UiText {
 
 enum class FillMethod { Horizontal, Vertical };
 
+// A picture on a canvas; an empty sprite name draws a plain rectangle of
+// the image's colour. Board pictures with a slice border (Art.h) keep their
+// corners at any size.
 class UiImage {
  public:
   UiImage(Object& owner, std::string spriteName, Vec2 size) : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
@@ -93,6 +96,8 @@ class UiImage {
 // A rectangle centred on its object that reacts to mouse, touch and the
 // headless script. Press fires when a pointer goes down on it, release when
 // that pointer goes up (anywhere), click when it goes up still on it.
+// A button draws nothing itself: its object's UiImage shows it, darker
+// while held and dimmed while not interactable.
 class UiButton {
  public:
   UiButton(Object& owner, Vec2 size) : owner_(&owner), size_(size) {}

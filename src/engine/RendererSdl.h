@@ -1,0 +1,113 @@
+#pragma once
+// The SDL side of the drawing layer: the painter that draws a scene into an
+// SDL renderer (with its texture caches), text pictures from SDL_ttf, and
+// the translation of SDL events into the game's input. Engine-internal.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/RendererInternal.h"
+#include "engine/Ui.h"
+
+namespace eng {
+
+class Camera;
+class Scene;
+class Sprite;
+class LineRenderer;
+class Emitter;
+
+namespace render {
+
+// ---- events ----
+
+// Small finger numbers (0, 1, ...) for SDL's touch finger ids, reused once
+// a finger is lifted.
+class FingerTable {
+ public:
+  int Acquire(SDL_FingerID id);
+  int Find(SDL_FingerID id) const;  // -1 when unknown
+  void Release(SDL_FingerID id);
+
+ private:
+  std::vector<std::pair<SDL_FingerID, int>> ids_;
+};
+
+enum class WindowRequest { None, Quit, Resized, ToggleFullscreen };
+
+// Feeds one SDL event into `in` (positions in pixels of a screenW x screenH
+// window). Mouse events that SDL makes up from touches are dropped, so a
+// touch arrives once, as a touch.
+WindowRequest TranslateEvent(const SDL_Event& e, Input& in, FingerTable& fingers, int screenW, int screenH);
+Key KeyFromSdl(SDL_Keycode k);
+
+// ---- text (Text.cpp) ----
+
+// White text (and its outline, when asked for) as RGBA surfaces; both null
+// for empty text or when no font could be opened. Lines split at '\n'.
+struct TextSurfaces {
+  SDL_Surface* fill = nullptr;
+  SDL_Surface* outline = nullptr;
+  int outlinePx = 0;
+};
+TextSurfaces RenderTextSurfaces(const std::string& text, int pixelHeight, TextAlign align, bool outline);
+void CloseFonts();
+
+// ---- the painter ----
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* r) : r_(r) {}
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  SDL_Renderer* sdl() const { return r_; }
+
+  // Draws the scene through its camera, whose screen size is the target's.
+  void DrawScene(const Scene& scene);
+
+ private:
+  struct Tex {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+  };
+  // A sprite's texture with its smaller copies (each half the size).
+  struct Picture {
+    std::vector<Tex> levels;
+    int w = 1, h = 1;
+    Vec2 pivot{0.5f, 0.5f};
+    int border = 0;
+    float pixelsPerUnit = 128.0f;
+  };
+  struct TextEntry {
+    Tex fill, outline;
+    int outlinePx = 0;
+    long lastUsed = 0;
+  };
+
+  const Picture& PictureFor(const std::string& name);
+  Tex MakeTexture(int w, int h, const uint32_t* rgba);
+  void DrawPieces(const Picture& pic, const std::vector<Piece>& pieces, const Placement& pl, const Camera& cam,
+                  Color c);
+  void DrawSprite(const Sprite& s, const Camera& cam);
+  void DrawImage(const UiImage& img, const Camera& cam);
+  void DrawLine(const LineRenderer& l, const Camera& cam);
+  void DrawParticles(const Emitter& em, const Camera& cam);
+  void DrawText(const UiText& t, const Camera& cam);
+
+  SDL_Renderer* r_;
+  bool snap_ = false;  // whole-pixel edges (software renderers)
+  std::unordered_map<std::string, Picture> pictures_;
+  Tex lineTex_;
+  std::unordered_map<std::string, TextEntry> texts_;
+  long frame_ = 0;
+  std::vector<Piece> scratch_;
+};
+
+}  // namespace render
+}  // namespace eng

@@ -1,0 +1,120 @@
+// UI behaviour that needs no drawing: text changes, button hit tests and
+// the routing of this frame's pointer events to the buttons.
+#include "engine/Ui.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/RendererInternal.h"
+#include "engine/Scene.h"
+
+namespace eng {
+
+void UiText::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  E().Trace("text", {{"path", owner_->Path()}, {"value", text_}});
+}
+
+bool UiButton::Contains(Vec2 world) const {
+  const Vec2 s = owner_->lossyScale();
+  if (s.x == 0.0f || s.y == 0.0f) return false;
+  const Vec2 local = owner_->InverseTransformPoint(world);
+  return std::fabs(local.x) <= std::fabs(size_.x) * 0.5f && std::fabs(local.y) <= std::fabs(size_.y) * 0.5f;
+}
+
+void UiButton::Press() {
+  if (pressed_) return;
+  pressed_ = true;
+  if (onPress) onPress();
+}
+
+void UiButton::Release(bool stillInside) {
+  if (!pressed_) return;
+  pressed_ = false;
+  if (onRelease) onRelease();
+  if (stillInside && onClick) onClick();
+}
+
+namespace {
+
+// The button each pointer holds down, by pointer id (-1 the mouse).
+std::map<int, Ref<UiButton>>& Holds() {
+  static std::map<int, Ref<UiButton>> holds;
+  return holds;
+}
+
+bool Usable(const UiButton& b) {
+  const Object& o = b.object();
+  return b.interactable() && o.activeInHierarchy() && !o.destroyPending();
+}
+
+// A button is as high as the picture that shows it.
+int ButtonOrder(const Object& o) {
+  if (o.image()) return o.image()->order();
+  if (o.text()) return o.text()->order();
+  if (o.sprite()) return o.sprite()->order();
+  return 0;
+}
+
+// The topmost usable button under a world point, or nullptr.
+UiButton* TopButtonAt(const Scene& scene, Vec2 world) {
+  UiButton* best = nullptr;
+  render::DrawKey bestKey;
+  for (const auto& holder : scene.objects()) {
+    UiButton* b = holder->button();
+    if (!b || !Usable(*b) || !b->Contains(world)) continue;
+    const render::DrawKey key = render::KeyOf(*holder, ButtonOrder(*holder), 3);
+    if (!best || bestKey < key) {
+      best = b;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+void ReleaseHold(int pointer, Vec2 world, bool mayClick) {
+  auto& holds = Holds();
+  auto it = holds.find(pointer);
+  if (it == holds.end()) return;
+  Ref<UiButton> held = it->second;
+  holds.erase(it);
+  if (UiButton* b = held.get()) b->Release(mayClick && Usable(*b) && b->Contains(world));
+}
+
+}  // namespace
+
+void RoutePointerEvents(Scene& scene, const Input& input) {
+  for (const PointerEvent& ev : input.pointerEvents()) {
+    const Vec2 world = scene.camera().ScreenToWorld(ev.position);
+    switch (ev.kind) {
+      case PointerEvent::Kind::Down: {
+        // A pointer that went down again without coming up lets go first.
+        ReleaseHold(ev.pointerId, world, false);
+        UiButton* b = TopButtonAt(scene, world);
+        if (!b || b->pressed()) break;  // one pointer per press
+        Holds()[ev.pointerId] = b->object().RefTo(b);
+        b->Press();
+        break;
+      }
+      case PointerEvent::Kind::Up: ReleaseHold(ev.pointerId, world, true); break;
+      case PointerEvent::Kind::Move: break;
+    }
+  }
+}
+
+UiButton* FindButton(Scene& scene, std::string_view path) {
+  if (path.empty()) return nullptr;
+  for (const auto& holder : scene.objects()) {
+    Object& o = *holder;
+    if (!o.button() || !o.activeInHierarchy()) continue;
+    const std::string p = o.Path();
+    if (p == path || (p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/'))
+      return o.button();
+  }
+  return nullptr;
+}
+
+}  // namespace eng
