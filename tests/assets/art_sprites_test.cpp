@@ -122,8 +122,10 @@ TEST(ArtSprites, EveryNameDrawsAtItsTableSizeWithRealContent) {
       }
     }
     EXPECT_GT(opaque + edge, img.rgba.size() / 20) << info.name << " is nearly empty";
-    // Shaded pictures, not flat boxes: many distinct colours.
-    EXPECT_GT(colours.size(), 40u) << info.name;
+    // Shaded pictures, not flat boxes: many distinct colours ("White" is flat on purpose).
+    if (info.name != "White") {
+      EXPECT_GT(colours.size(), 40u) << info.name;
+    }
   }
 }
 
@@ -153,6 +155,8 @@ TEST(ArtSprites, ClearCornersAndSolidBodies) {
   cases.push_back({"Cloud", true, {{0.5f, 0.6f}}});
   cases.push_back({"GaugeFill", true, {{0.5f, 0.5f}}});
   cases.push_back({"Logo", true, {}});
+  cases.push_back({"Ribbon", true, {{0.5f, 0.4f}}});
+  cases.push_back({"White", false, {{0.0f, 0.0f}, {0.999f, 0.999f}}});
   for (const char* p : {"ParticleSoft", "ParticleSpark", "ParticleFlame", "ParticleSmoke", "ParticleBubble",
                         "ParticleStar", "ParticlePlus", "ParticleSkull", "ParticleInk", "ParticleCoin", "Diamond",
                         "EyeDamage", "RockWeaponPref", "BombWeaponPref", "EngineWeaponPref", "NinjaWeaponPref"})

@@ -106,6 +106,8 @@ const std::vector<Row>& Rows() {
       {{"GaugeFrame", 256, 40, 2.0f, 0.3125f, 0.5f, 0.5f, 18}, PaintUi, ART_GAUGE_FRAME},
       {{"GaugeFill", 248, 32, 1.9375f, 0.25f}, PaintUi, ART_GAUGE_FILL},
       {{"Logo", 1024, 224, 8.0f, 1.75f}, PaintUi, ART_LOGO},
+      {{"Ribbon", 320, 96, 2.5f, 0.75f}, PaintUi, ART_RIBBON},
+      {{"White", 16, 16, 0.125f, 0.125f}, PaintUi, ART_WHITE},
       {{"InstructionHand", 96, 112, 0.75f, 0.875f, 0.4f, 1.0f}, PaintUi, ART_HAND},
   };
   return rows;

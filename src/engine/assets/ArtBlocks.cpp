@@ -327,10 +327,10 @@ Shape CloudShape(float cx, float cy, float s) {
 
 void Thunder(Canvas& c, Col f) {
   TileWith(c, f, [&] {
-    Emblem(c, Bolt(96, 36, 0.95f), Rgb(0xFFF3A0), 2.2f, 0.3f);
-    Emblem(c, CloudShape(100, 30, 0.95f), Rgb(0x5C6A85), 2.5f, 0.3f);
-    Emblem(c, Bolt(20, 34, 0.8f), Rgb(0xFF9E2C), 2.0f, 0.3f);
-    Sparkle(c, 40, 50, 3.5f, WithAlpha(kWhite, 0.85f));
+    Emblem(c, Bolt(97, 38, 1.05f), Rgb(0xFF9E2C), 2.2f, 0.3f);
+    Emblem(c, CloudShape(100, 32, 1.2f), Rgb(0x5C6A85), 2.5f, 0.3f);
+    Emblem(c, Bolt(22, 32, 1.0f), Rgb(0xFF9E2C), 2.0f, 0.3f);
+    Sparkle(c, 42, 50, 3.5f, WithAlpha(kWhite, 0.85f));
   });
 }
 
@@ -545,13 +545,18 @@ void BossBody(Canvas& c, Col f, bool mirrored) {
   for (float y : {70.0f, 100.0f}) {
     c.Fill(Stroke(ArcPoints(80, y - 120, 140, 60, 120), 2.0f), WithAlpha(Shade(f, -0.45f), 0.6f));
   }
-  c.Fill(RRect(0, 132, 160, 148, 0), kGold);
-  c.Fill(RRect(0, 132, 160, 135, 0), WithAlpha(kWhite, 0.45f));
-  c.Fill(RRect(0, 146, 160, 148, 0), WithAlpha(Shade(kGold, -0.5f), 0.8f));
-  for (float x : {30.0f, 80.0f}) Rivet(c, x, 140, 3.2f, kGold);
+  c.Fill(RRect(0, 124, 160, 140, 0), kGold);
+  c.Fill(RRect(0, 124, 160, 127, 0), WithAlpha(kWhite, 0.45f));
+  c.Fill(RRect(0, 138, 160, 140, 0), WithAlpha(Shade(kGold, -0.5f), 0.8f));
+  for (float x : {24.0f, 56.0f, 104.0f, 136.0f}) Rivet(c, x, 132, 3.2f, kGold);
   c.PopClip();
-  Emblem(c, Claw(116, 156, 32, 1), Rgb(0xFF7A9C), 3.0f, 0.35f);
-  Rivet(c, 112, 164, 5, Rgb(0xFFC0D0));
+  // A gold shoulder boss with a ruby, and spikes on the outer side.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 40.0f + i * 30;
+    Emblem(c, Inflate(Poly({{124, y - 9}, {124, y + 9}, {150, y}}), 1.0f), Rgb(0xFFF1D0), 2.2f, 0.2f);
+  }
+  Emblem(c, Circle(80, 168, 17), kGold, 2.5f, 0.4f);
+  Emblem(c, Circle(80, 168, 8), Rgb(0xFF3B5C), 2.0f, 0.6f);
   c.Gloss(body, kOutline, 0.28f);
   if (mirrored) c.MirrorX();
 }

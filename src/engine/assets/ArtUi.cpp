@@ -252,6 +252,25 @@ void Hand(Canvas& c) {
   c.Body(RRect(26, 92, 78, 110, 6), cuff);
 }
 
+// A banner for the win and lose titles; the words are set on it in the UI font.
+void Ribbon(Canvas& c) {
+  const float w = W(c);
+  const Col red = Rgb(0xF2554A);
+  for (float s : {-1.0f, 1.0f}) {
+    const float x = s < 0 ? 0.0f : w;
+    const Shape tail = Poly({{x - s * 4, 30}, {x - s * 58, 30}, {x - s * 58, 86}, {x - s * 4, 86}, {x - s * 22, 58}});
+    c.Body(tail, FaceLook(Shade(red, -0.2f), 0.0f));
+    c.Fill(Poly({{x - s * 44, 76}, {x - s * 58, 86}, {x - s * 58, 76}}), Shade(red, -0.6f));
+  }
+  const Shape band = RRect(40, 8, w - 40, 76, 10);
+  c.Body(band, FaceLook(red, 0.35f));
+  c.Fill(RRect(50, 16, w - 50, 19, 1.5f), WithAlpha(kWhite, 0.35f));
+  c.Fill(RRect(50, 66, w - 50, 68, 1), WithAlpha(Shade(red, -0.5f), 0.6f));
+}
+
+// Plain white, for shades and fades that the game tints.
+void White(Canvas& c) { c.Fill(RRect(-1, -1, W(c) + 1, H(c) + 1, 0), kWhite); }
+
 }  // namespace
 
 const char* const* LetterGrid(char letter) {
@@ -286,6 +305,8 @@ void PaintUi(Canvas& c, int kind) {
     case ART_GAUGE_FILL: return GaugeFill(c);
     case ART_LOGO: return Logo(c);
     case ART_HAND: return Hand(c);
+    case ART_RIBBON: return Ribbon(c);
+    case ART_WHITE: return White(c);
     default: return;
   }
 }

@@ -99,10 +99,12 @@ void EggShape(Canvas& c, Col shell, Col spot) {
 }
 
 void Sleep(Canvas& c) {
-  c.Fill(Circle(20, 20, 18), Radial({20, 20}, 18, WithAlpha(Rgb(0xC9B8FF), 0.85f), WithAlpha(Rgb(0x9C8CF0), 0.0f)));
-  Part(c, Minus(Circle(19, 21, 11.5f), Circle(25, 16, 10)), Rgb(0xFFE27A), 2.0f, 0.4f);
-  c.Fill(Star(29, 27, 5, 2.2f, 5), Rgb(0xFFF6C8));
-  c.Fill(Star(11, 10, 3, 1.3f, 5), WithAlpha(kWhite, 0.9f));
+  // A night-sky charm: a moon and a star on a round token.
+  c.Fill(Circle(20, 20, 19), WithAlpha(Rgb(0xC9B8FF), 0.45f), 2.0f);
+  Part(c, Circle(20, 20, 16), Rgb(0x6F63E0), 2.2f, 0.4f);
+  Part(c, Minus(Circle(18, 21, 10), Circle(23.5f, 16.5f, 8.5f)), Rgb(0xFFE27A), 1.6f, 0.3f);
+  c.Fill(Star(27, 25, 4.5f, 2.0f, 5), Rgb(0xFFF6C8));
+  c.Fill(Circle(26, 12, 1.3f), WithAlpha(kWhite, 0.9f));
 }
 
 void Thunder(Canvas& c) {
