@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/LogSink.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 
@@ -150,6 +151,8 @@ Scene& Engine::LoadScreenNow(std::string_view name) {
   // The old screen goes first, so its sounds stop and its objects are gone.
   scene_.reset();
   scene_ = std::make_unique<Scene>(std::string(name));
+  // The screen's own display fitting reads the window size while it builds.
+  scene_->camera().SetScreenSize(Platform::Get().windowWidth(), Platform::Get().windowHeight());
   Trace("screen", {{"value", std::string(name)}});
   if (builder) {
     (*builder)(*scene_);
