@@ -108,7 +108,7 @@ const std::vector<Row>& Rows() {
       {{"Logo", 1024, 224, 8.0f, 1.75f}, PaintUi, ART_LOGO},
       {{"Ribbon", 320, 96, 2.5f, 0.75f}, PaintUi, ART_RIBBON},
       {{"White", 16, 16, 0.125f, 0.125f}, PaintUi, ART_WHITE},
-      {{"InstructionHand", 96, 112, 0.75f, 0.875f, 0.4f, 1.0f}, PaintUi, ART_HAND},
+      {{"InstructionHand", 96, 112, 0.75f, 0.875f, 0.49f, 0.95f}, PaintUi, ART_HAND},
   };
   return rows;
 }
