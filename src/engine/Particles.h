@@ -23,9 +23,17 @@ struct Particle {
   float size = 0.1f;
   float rotation = 0.0f;
   float spin = 0.0f;     // degrees per second
-  Color color;
+  Color color;           // current colour (start colour faded over life)
+  float startSize = 0.1f;
+  Color startColor;
+  long lastHitId = 0;    // object last hit, when particles live on after a hit
 };
 
+// Where particles start and which way they go (in the object's space; the
+// whole object transform applies, so a mirrored emitter emits mirrored):
+// Point at the origin in every direction, Circle inside shapeRadius outwards,
+// Cone from the origin within shapeAngle of the object's +x, Box inside
+// shapeBox along +x.
 enum class EmitterShape { Point, Circle, Cone, Box };
 
 struct Burst {
@@ -56,7 +64,7 @@ class Emitter {
   bool destroyWhenFinished = false;
   // --- emission ---
   float rateOverTime = 10.0f;     // particles/s
-  std::vector<Burst> bursts;
+  std::vector<Burst> bursts;      // put in time order by Play
   // --- shape ---
   EmitterShape shape = EmitterShape::Cone;
   float shapeAngle = 25.0f;       // cone half-angle, degrees, around the object's right()
@@ -83,18 +91,28 @@ class Emitter {
   bool isPlaying() const { return playing_; }
   bool isAlive() const { return playing_ || !particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
-  // Copies the live particles into `out` (resized to at most maxParticles);
-  // returns their number.
+  // Copies the live particles into the front of `out`, which is resized to
+  // maxParticles entries (at least one; default particles after the live
+  // ones, so out[0] is always there); returns the number of live ones.
   int GetParticles(std::vector<Particle>& out) const;
   const std::vector<Particle>& particles() const { return particles_; }
   // Emits n particles at once.
   void Emit(int n);
 
-  // Advances the particles; called by the engine once per frame.
+  // Advances the particles; called by the engine once per frame. Particles
+  // collide against the physics state of the last step.
   void Simulate(float dt);
 
  private:
-  void Spawn();
+  struct Frame;
+  void Spawn(const Frame& f);
+  Frame MakeFrame() const;
+  void Collide(const Frame& f);
+  float Random01();
+  float RandomSpread(float spread);
+  bool autoPlayDone_ = false;  // playOnCreate has been looked at
+  bool everPlayed_ = false;
+  bool finishRequested_ = false;
   Object* owner_;
   bool playing_ = false;
   float time_ = 0.0f;       // since Play

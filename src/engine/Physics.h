@@ -11,8 +11,15 @@
 // Contacts are queued during the step and dispatched to the behaviours of
 // both objects after it (never from inside Box2D's callbacks). Kinematic
 // bodies touching static or kinematic ones are found by overlap queries,
-// since Box2D reports no such contacts.
+// since Box2D reports no such contacts. A begin is reported once per pair of
+// colliders: a pair that keeps touching while its shapes are remade (a
+// rescale, a change of body type, a move to another body) begins nothing again.
+// A collider scaled to nothing keeps the last shape it had.
+//
+// Hidden objects' bodies are disabled. Fast small dynamic bodies switch to
+// continuous collision (Box2D's bullet flag) by themselves.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,12 +38,20 @@ class Scene;
 // Layers by name; up to 32. "Default", "PlayerBlock", "EnemyBlock",
 // "PlayerWeapon", "EnemyWeapon" and "UI" exist from the start.
 int LayerFromName(std::string_view name);  // -1 when unknown
-std::string LayerName(int layer);
+std::string LayerName(int layer);            // "" when unknown
+// The layer of that name, added (colliding with every layer but "UI") when
+// new; -1 once all 32 are taken or for an empty name.
+int DefineLayer(std::string_view name);
+// Bit 1 << layer for each known name; unknown names are logged and skipped.
 unsigned LayerMask(std::initializer_list<std::string_view> names);
 // The layer-versus-layer matrix (symmetric). By default every pair collides
 // except PlayerWeapon-PlayerBlock, EnemyWeapon-EnemyBlock and anything with "UI".
 bool LayersCollide(int a, int b);
 void SetLayersCollide(int a, int b, bool collide);
+// Bit mask of the layers that collide with `layer`.
+unsigned LayerCollisionMask(int layer);
+// Puts the matrix back to its defaults (for tests).
+void ResetLayerCollisions();
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
@@ -67,11 +82,13 @@ class Body {
   void SetVelocity(Vec2 v);
   float angularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degPerSec);
-  // Constraints hold inside the solver (joints to the ground body).
+  // Constraints hold inside the solver (joints to the ground body); they act
+  // while the body is dynamic and are kept for when it becomes dynamic.
   unsigned constraints() const { return constraints_; }
   void SetConstraints(unsigned flags);
   // Kinematic move: reaches `worldPos` over the next step with a velocity, so
   // it pushes what it meets (a plain transform change teleports instead).
+  // The velocity it had before comes back after that step.
   void MovePosition(Vec2 worldPos);
   void MoveRotation(float worldDeg);
   void AddForce(Vec2 force);
@@ -150,7 +167,10 @@ class Joint {
   void SetConnectedBody(Object* other);
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool on);
-  // Anchors in each body's local space.
+  // Anchors in each body's local space (scaled by the object's world
+  // scale, like collider geometry); with no connected body the connected
+  // anchor is a world point. A joint whose connected object or body goes
+  // away goes with it and is not remade (set a connected body again to).
   Vec2 anchor() const { return anchor_; }
   void SetAnchor(Vec2 a);
   // With automatic configuration on (the default) the connected anchor is
@@ -219,7 +239,7 @@ class PhysicsWorld {
   void Forget(Joint& j);
 
   // Colliders (solid or trigger) whose shapes contain the point / overlap the
-  // box; only layers in mask. For particles and picking.
+  // box; only layers in mask; as of the last step. For particles and picking.
   std::vector<OverlapHit> OverlapPoint(Vec2 p, unsigned layerMask) const;
   std::vector<OverlapHit> OverlapBox(Vec2 min, Vec2 max, unsigned layerMask) const;
   // Calls fn for each collider whose AABB overlaps [min,max]; cheap broad phase.
@@ -229,6 +249,11 @@ class PhysicsWorld {
   Impl* impl() const { return impl_.get(); }
 
  private:
+  // Object internals the sync needs (this class is a friend of Object).
+  static bool BodyRemovePending(const Object& o);
+  static void WriteLocalPose(Object& o, Vec2 localPos, float localRot);
+  static const std::vector<std::unique_ptr<Collider>>& AllColliders(const Object& o);
+  static const std::vector<std::unique_ptr<Joint>>& AllJoints(const Object& o);
   std::unique_ptr<Impl> impl_;
 };
 
