@@ -1,23 +1,49 @@
 // blockboat: the program.
 #include "engine/App.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
 #include "app/Registry.h"
+#include "screens/DesignScreen.h"
+
+namespace {
+
+// The controller of the screen that is up, or nullptr.
+GameControllerScript* CurrentController() {
+  if (!eng::E().hasScene()) return nullptr;
+  eng::Object* gc = eng::E().scene().FindByName("GameController");
+  return gc ? gc->Get<GameControllerScript>() : nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
-  hooks.registerAll = [] { RegisterGame(); };
+  hooks.registerAll = [] {
+    RegisterGame();
+    RegisterDesignScreen();
+  };
   hooks.beforeStart = [](const eng::Options& o) {
     auto& s = eng::E().settings();
-    if (o.level) s.SetInt("LEVEL", *o.level);
-    if (o.coins) s.SetInt("COIN", *o.coins);
+    if (o.level) s.SetInt(GameControllerScript::LEVEL, *o.level);
+    if (o.coins) s.SetInt(GameControllerScript::COIN, *o.coins);
     if (o.level || o.coins) s.Save();
+    // As the title's play button: the first frame builds a level.
+    if (o.play) GameControllerScript::sRestart = true;
   };
-  hooks.firstScreen = [](const eng::Options&) { return std::string("GameScene"); };
+  hooks.firstScreen = [](const eng::Options& o) { return std::string(o.design ? "DesignScene" : "GameScene"); };
   hooks.endInfo = [] {
     auto& s = eng::E().settings();
-    return nlohmann::json{{"status", ""}, {"level", s.GetInt("LEVEL", 0)}, {"coins", s.GetInt("COIN", 200)}, {"winSide", ""}};
+    const GameControllerScript* gcs = CurrentController();
+    return nlohmann::json{
+        {"status", gcs ? std::string(GameStatusName(gcs->gameStatus)) : std::string()},
+        {"level", s.GetInt(GameControllerScript::LEVEL, 0)},
+        {"coins", s.GetInt(GameControllerScript::COIN, GameControllerScript::DEFAULT_COIN)},
+        {"winSide", gcs ? std::string(WinSideName(gcs->winSide)) : std::string()},
+    };
   };
   return eng::RunApp(argc, argv, hooks);
 }

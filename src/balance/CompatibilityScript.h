@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "balance/Kinds.h"
+#include "engine/Behaviour.h"
 
-class CompatibilityScript {
+class CompatibilityScript : public eng::Behaviour {
  public:
   // The rate of every pair the exceptions do not list, and of a refused pair.
   static constexpr int NORMAL_RATE = 10;
@@ -31,12 +32,12 @@ class CompatibilityScript {
   static inline int sBlockSize = 0;
   static inline int sWeaponSize = 0;
 
-  // The behaviour's lifecycle hooks, named as the engine's behaviour hooks so
-  // the class can take the engine's behaviour base and override them.
+  // The behaviour sits on the game screen's "GameController". Its hooks are
+  // public so the matrix can also be built without a screen.
   // First frame on the screen: builds the matrix anew.
-  void OnFirstFrame();
+  void OnFirstFrame() override;
   // Every frame: nothing.
-  void OnFrame() {}
+  void OnFrame() override {}
 
   // Builds the matrix: sizes, a new sBlockSize x sWeaponSize matrix replacing
   // any earlier one, every cell NORMAL_RATE, then the exceptions.

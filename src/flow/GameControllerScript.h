@@ -6,6 +6,7 @@
 // the engine-weapon aiming. Lives on the object "GameController" beside
 // SceneControllerScript and AdsHandleScript.
 #include <string>
+#include <string_view>
 
 #include "balance/StatTables.h"
 #include "engine/Behaviour.h"
@@ -33,20 +34,33 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   bool IsActionStart() const;       // 14..17
   bool IsAfterActionStart() const;  // > 13
   bool IsDestoryIndOn() const { return allObjectDestroyInd; }
+  // Frames counted since the destroy indicator went on.
+  int GetAllObjectDestoryCounter() const { return allObjectDestoryCounter; }
   void DestoryAllObject();
   void TestStartActionTrue();
   void WaitForStarting() {}
   eng::Object* GetTargetBlock() const { return targetBlock.get(); }
   // The player's engine position for true, the enemy's for false; (0,0)
-  // while the player's engine shape does not exist.
+  // while the player's engine shape (or the asked one) does not exist.
   eng::Vec2 GetEnginePosition(bool isEnemy) const;
+  // The scene controller taken on the first-frame step, or nullptr.
+  SceneControllerScript* GetSceneController() const { return scs; }
 
-  // --- progress and coins ---
+  // --- progress and coins (settings keys LEVEL and COIN) ---
+  // Writes "Level:" + (stored level + 1) into "Canvas/LevelText", returns the
+  // stored level (0 when absent).
   int GetLevel();
+  // Stores level + 1 (never past the int range) and updates sLevel.
   void SaveNextLevel();
+  // Writes the count into "DiamondDisplay/CanvasPref/CoinCount", returns the
+  // stored coins (DEFAULT_COIN when absent).
   int GetCoin();
+  // Adds num (negative spends), with the gain or spend effect; the sum stays
+  // within 0 and the int range.
   void SaveCoin(int num);
+  // Deletes every stored value; sLevel 0, sCoin DEFAULT_COIN.
   void ResetSettingsStore();
+  // REQUEST_NEXT (the video offer's close button).
   void SetNextScene();
 
   // --- after-game reward policy ---
@@ -87,6 +101,20 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   static constexpr const char* LEVEL = "LEVEL";
   static constexpr const char* COIN = "COIN";
 
+  // --- tuning ---
+  // The winner's boat ends the push once its x is beyond this, world units.
+  static constexpr float WIN_PUSH_LIMIT_X = 5.05f;
+  // Push per frame at 60 frames a second, world units; the per-frame ramp is
+  // this divided by PUSH_RAMP_DIVISOR, times multi (which grows by 1 a frame).
+  static constexpr float PUSH_STEP = 0.02f;
+  static constexpr float PUSH_RAMP_DIVISOR = 45.0f;
+  static constexpr float PUSH_FRAME_RATE = 60.0f;  // frames per second the push is tuned to
+  // Frames the destroy indicator stays on before the next level is built:
+  // the step that counts past this rebuilds.
+  static constexpr int DESTROY_WAIT_FRAMES = 10;
+  // Lines of status names kept in the on-screen debug text.
+  static constexpr int DEBUG_LOG_LINES = 14;
+
  protected:
   // First-frame step: builds a level (also re-run by DESTROY_FINISH).
   void OnFirstFrame() override;
@@ -100,6 +128,18 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   void moveWinSideShipe();
   void HandleLose();
   void HandleDisplayWin();
+
+  // The status's entry action (run by SetGameStatus).
+  void RunEntryAction(GameStatus gs);
+  // The boat of the side that won (winSide PLAYER: the player's, otherwise
+  // the enemy's) and the other one.
+  eng::Object* WinnerShip() const;
+  eng::Object* LoserShip() const;
+  // Sets the background clip and plays it.
+  void PlayBackground(const char* clipName);
+  // Joins a boat to the engine block of an engine shape where they stand.
+  static void JoinShipToEngine(eng::Object* ship, eng::Object* engineShape);
+  void WriteDebugText(std::string_view line);
 
   eng::Ref<eng::Object> targetBlock;
   int allObjectDestoryCounter = 0;

@@ -1,0 +1,166 @@
+#include "screens/GameSceneLayout.h"
+
+#include "balance/CompatibilityScript.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "controls/ConstructionControls.h"
+#include "flow/CoinScript.h"
+#include "flow/GameControllerScript.h"
+#include "levels/SceneControllerScript.h"
+#include "ads/AdsHandleScript.h"
+#include "screens/ScreenPieces.h"
+
+namespace gl = game_layout;
+
+namespace {
+
+constexpr eng::Color DEBUG_LOG_COLOR{1.0f, 1.0f, 0.6f, 1.0f};
+
+// One gauge: a frame with the fill on top. The fill object carries the
+// gauge's name; the enemy's is mirrored so both drain towards the middle.
+void BuildGauge(eng::Scene& scene, eng::Object& gauge, const char* name, eng::Vec2 position, bool mirrored) {
+  eng::Object& frame = scene.CreateObject(std::string(name) + "Frame", &gauge);
+  frame.SetPosition(position);
+  frame.AddImage("GaugeFrame", gl::GAUGE_FRAME_SIZE).SetOrder(0);
+  eng::Object& fill = scene.CreateObject(name, &gauge);
+  fill.SetPosition(position);
+  if (mirrored) fill.SetLocalScale({-1.0f, 1.0f});
+  eng::UiImage& image = fill.AddImage("GaugeFill", gl::GAUGE_FILL_SIZE);
+  image.SetOrder(1);
+}
+
+// A static box between two x values, its top at SAFETY_NET_TOP.
+void AddNetStrip(eng::Object& net, float left, float right) {
+  const float centreX = (left + right) * 0.5f;
+  const float centreY = gl::SAFETY_NET_TOP - gl::SAFETY_NET_THICKNESS * 0.5f;
+  net.AddBoxCollider({right - left, gl::SAFETY_NET_THICKNESS}, {centreX, centreY});
+}
+
+}  // namespace
+
+void BuildBackdrop(eng::Scene& scene) {
+  scene.camera().SetHalfHeight(5.0f);
+  scene.camera().SetBackground({0.55f, 0.8f, 0.95f, 1.0f});
+  eng::Object& sky = scene.CreateObject("Sky");
+  sky.AddSprite("Sky", {17.8f, 10.0f}).SetOrder(eng::kOrderBackground);
+  eng::Object& sea = scene.CreateObject("Sea");
+  sea.SetPosition({0.0f, -4.0f});
+  sea.AddSprite("Sea", {17.8f, 2.0f}).SetOrder(eng::kOrderEffects - 1);
+}
+
+eng::Object& BuildGameController(eng::Scene& scene) {
+  eng::Object& gc = scene.CreateObject("GameController");
+  // The compatibility matrix is rebuilt on every load of the screen, before
+  // the controller's first frame builds a level.
+  gc.Add<CompatibilityScript>();
+  gc.Add<GameControllerScript>();
+  gc.Add<SceneControllerScript>();
+  // Behaviours that live beside the controller are added here.
+  AddAdsHandle(gc);
+  return gc;
+}
+
+eng::Object& BuildSoundController(eng::Scene& scene) {
+  eng::Object& sound = scene.CreateObject("SoundController");
+  sound.AddAudio().SetLoop(true);
+  return sound;
+}
+
+eng::Object& BuildGameCanvas(eng::Scene& scene) {
+  eng::Object& canvas = scene.CreateObject("Canvas");
+  canvas.AddCanvas();
+
+  // Shown by the controller once the enemy boat stands; its click is bound
+  // by the construction controls.
+  eng::Object& start = scene.CreateObject("StartingButton", &canvas);
+  start.SetPosition(gl::START_BUTTON_POSITION);
+  start.AddImage("ButtonStart", gl::START_BUTTON_SIZE);
+  start.AddButton(gl::START_BUTTON_SIZE);
+  start.SetActive(false);
+
+  eng::Object& level = scene.CreateObject("LevelText", &canvas);
+  level.SetPosition(gl::LEVEL_TEXT_POSITION);
+  level.AddText().SetSize(gl::LEVEL_TEXT_SIZE);
+
+  // Hidden until the battle starts.
+  eng::Object& gauge = scene.CreateObject("Gauge", &canvas);
+  BuildGauge(scene, gauge, "GaugePlayer", gl::GAUGE_PLAYER_POSITION, false);
+  BuildGauge(scene, gauge, "GaugeEnemy", gl::GAUGE_ENEMY_POSITION, true);
+  gauge.SetActive(false);
+
+  if (eng::E().options().debugText) {
+    eng::Object& debug = scene.CreateObject("DebugLog", &canvas);
+    debug.SetPosition(gl::DEBUG_LOG_POSITION);
+    eng::UiText& text = debug.AddText();
+    text.SetSize(gl::DEBUG_LOG_SIZE);
+    text.SetAlign(eng::TextAlign::Left);
+    text.SetColor(DEBUG_LOG_COLOR);
+  }
+  return canvas;
+}
+
+eng::Object& BuildCoinDisplay(eng::Scene& scene) {
+  eng::Object& display = scene.CreateObject("DiamondDisplay");
+  display.SetPosition(gl::COIN_DISPLAY_POSITION);
+  eng::Object& canvas = scene.CreateObject("CanvasPref", &display);
+  canvas.AddCanvas();
+  eng::Object& diamond = scene.CreateObject("Diamond", &canvas);
+  diamond.SetLocalPosition(gl::DIAMOND_OFFSET);
+  diamond.AddImage("Diamond", gl::DIAMOND_SIZE);
+  eng::Object& count = scene.CreateObject("CoinCount", &canvas);
+  count.SetLocalPosition(gl::COIN_COUNT_OFFSET);
+  eng::UiText& text = count.AddText();
+  text.SetSize(gl::COIN_COUNT_SIZE);
+  text.SetAlign(eng::TextAlign::Left);
+  display.Add<CoinScript>();
+  return display;
+}
+
+eng::Object& BuildSafetyNet(eng::Scene& scene) {
+  const int layer = eng::DefineLayer("SafetyNet");
+  if (layer >= 0) {
+    eng::SetLayersCollide(layer, eng::LayerFromName("PlayerWeapon"), false);
+    eng::SetLayersCollide(layer, eng::LayerFromName("EnemyWeapon"), false);
+  }
+  eng::Object& net = scene.CreateObject("SafetyNet");
+  if (layer >= 0) net.SetLayer(layer);
+  const float playerBoatLeft = -GameControllerScript::SHIP_X - gl::BOAT_HALF_LENGTH;
+  const float playerBoatRight = -GameControllerScript::SHIP_X + gl::BOAT_HALF_LENGTH;
+  const float enemyBoatLeft = GameControllerScript::SHIP_X - gl::BOAT_HALF_LENGTH;
+  AddNetStrip(net, gl::SAFETY_NET_LEFT_END, playerBoatLeft - gl::SAFETY_NET_CLEARANCE);
+  AddNetStrip(net, playerBoatRight + gl::SAFETY_NET_CLEARANCE, enemyBoatLeft - gl::SAFETY_NET_CLEARANCE);
+  return net;
+}
+
+void BuildGameScene(eng::Scene& scene) {
+  BuildBackdrop(scene);
+  BuildGameController(scene);
+  BuildSoundController(scene);
+  eng::Object& canvas = BuildGameCanvas(scene);
+  BuildCoinDisplay(scene);
+  BuildSafetyNet(scene);
+  // --- pieces of other subsystems, one call line each, from here on ---
+  BuildConstructionControls(scene, canvas);
+  // title, boards and panels: their builder here.
+  AddTitlePieces(scene);
+  AddDisplaySetting(scene);
+  (void)canvas;
+}
+
+eng::Object& BuildEndingGameController(eng::Scene& scene) {
+  eng::Object& gc = scene.CreateObject("GameController");
+  gc.Add<EndingGameControllerScriptInhGameControllerScript>();
+  return gc;
+}
+
+void BuildEndingScene(eng::Scene& scene) {
+  BuildBackdrop(scene);
+  BuildEndingGameController(scene);
+  // The ending's own pieces (title, boats, buttons) are added here.
+  AddEndingPieces(scene);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The layout of the game screen "GameScene" (which doubles as the title) and
+// the smallest "EndingScene": the named objects the battle flow relies on.
+//
+// Every piece is its own function so subsystems can add theirs from
+// BuildGameScene with one call line each (see the marked spot there):
+//   - the construction controls: BuildConstructionControls(scene, canvas),
+//     after BuildGameCanvas (it binds "Canvas/StartingButton");
+//   - the title, boards and panels: their own Build... function, after the
+//     game's pieces;
+//   - behaviours that live beside the controller (the ad broker): add them in
+//     BuildGameController.
+#include "engine/Math.h"
+
+namespace eng {
+class Object;
+class Scene;
+}  // namespace eng
+
+// Screen layout, world units (the view shows x in about [-8.9, 8.9] and y in
+// [-5, 5]).
+namespace game_layout {
+// Top bar: the level label in the middle, a gauge on each side.
+inline constexpr eng::Vec2 LEVEL_TEXT_POSITION{0.0f, 4.55f};
+inline constexpr float LEVEL_TEXT_SIZE = 0.45f;
+inline constexpr eng::Vec2 GAUGE_PLAYER_POSITION{-4.6f, 4.55f};
+inline constexpr eng::Vec2 GAUGE_ENEMY_POSITION{4.6f, 4.55f};
+inline constexpr eng::Vec2 GAUGE_FRAME_SIZE{3.6f, 0.42f};
+inline constexpr eng::Vec2 GAUGE_FILL_SIZE{3.44f, 0.28f};
+// The start button, in the middle while the player looks at the enemy boat.
+inline constexpr eng::Vec2 START_BUTTON_POSITION{0.0f, 1.2f};
+inline constexpr eng::Vec2 START_BUTTON_SIZE{3.0f, 1.125f};
+// Coins: a diamond and the count under the right gauge.
+inline constexpr eng::Vec2 COIN_DISPLAY_POSITION{7.4f, 3.85f};
+inline constexpr eng::Vec2 DIAMOND_OFFSET{-0.1f, 0.0f};
+inline constexpr eng::Vec2 DIAMOND_SIZE{0.45f, 0.45f};
+inline constexpr eng::Vec2 COIN_COUNT_OFFSET{0.25f, 0.0f};
+inline constexpr float COIN_COUNT_SIZE = 0.4f;
+// The debug text (with --debug-text only), under the left gauge.
+inline constexpr eng::Vec2 DEBUG_LOG_POSITION{-8.6f, 2.6f};
+inline constexpr float DEBUG_LOG_SIZE = 0.22f;
+
+// The safety net: solid strips whose top is SAFETY_NET_TOP, a little under
+// the water line (the sea's top is at y = -3) and under the boats' hulls
+// (their bottom is near y = -3.05). They lie only where a steered shape can
+// miss the player's boat (x from -8.25 to -0.75 for the shape's origin): left
+// of the boat and in the gap between the boats. Under the boats there is
+// nothing, and each strip keeps SAFETY_NET_CLEARANCE from the boats' ends, so
+// a boat that is pushed off and a block that breaks away still fall to the
+// bottom of the playing box (y = -20) and are removed there. A 0.5-unit block
+// cannot slip through a 0.25-unit clearance. The net's layer meets blocks and
+// boats only, never weapons.
+inline constexpr float SAFETY_NET_TOP = -3.3f;
+inline constexpr float SAFETY_NET_THICKNESS = 0.2f;
+inline constexpr float SAFETY_NET_CLEARANCE = 0.25f;
+inline constexpr float BOAT_HALF_LENGTH = 2.25f;  // "ShipPref" is 4.5 units long
+inline constexpr float SAFETY_NET_LEFT_END = -10.0f;  // past the left edge of the view
+}  // namespace game_layout
+
+// The sky, the sea and the camera every screen shares.
+void BuildBackdrop(eng::Scene& scene);
+
+// "GameScene": the backdrop, then the pieces below in this order.
+void BuildGameScene(eng::Scene& scene);
+// "GameController" with CompatibilityScript, GameControllerScript and
+// SceneControllerScript (creation order = per-frame order).
+eng::Object& BuildGameController(eng::Scene& scene);
+// "SoundController": the background music player (loops its clip).
+eng::Object& BuildSoundController(eng::Scene& scene);
+// "Canvas" with "StartingButton" (hidden, image "ButtonStart"), "LevelText",
+// "Gauge" (hidden) with "GaugePlayer" and "GaugeEnemy", and "DebugLog" only
+// with --debug-text. Returns the canvas.
+eng::Object& BuildGameCanvas(eng::Scene& scene);
+// "DiamondDisplay/CanvasPref/CoinCount" with a diamond; CoinScript on
+// "DiamondDisplay".
+eng::Object& BuildCoinDisplay(eng::Scene& scene);
+// "SafetyNet" (see game_layout above).
+eng::Object& BuildSafetyNet(eng::Scene& scene);
+
+// "EndingScene": the backdrop and the ending's controller.
+void BuildEndingScene(eng::Scene& scene);
+// "GameController" with EndingGameControllerScriptInhGameControllerScript, so
+// the ending's buttons find a controller to reset the store through.
+eng::Object& BuildEndingGameController(eng::Scene& scene);
