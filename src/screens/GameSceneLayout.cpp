@@ -98,8 +98,9 @@ eng::Object& BuildGameCanvas(eng::Scene& scene) {
     debug.SetPosition(gl::DEBUG_LOG_POSITION);
     eng::UiText& text = debug.AddText();
     text.SetSize(gl::DEBUG_LOG_SIZE);
-    text.SetAlign(eng::TextAlign::Left);
+    text.SetAlign(eng::TextAlign::Right);
     text.SetColor(DEBUG_LOG_COLOR);
+    text.SetOrder(gl::DEBUG_LOG_ORDER);
   }
   return canvas;
 }

@@ -36,8 +36,10 @@ inline constexpr eng::Vec2 DIAMOND_OFFSET{-0.1f, 0.0f};
 inline constexpr eng::Vec2 DIAMOND_SIZE{0.45f, 0.45f};
 inline constexpr eng::Vec2 COIN_COUNT_OFFSET{0.25f, 0.0f};
 inline constexpr float COIN_COUNT_SIZE = 0.4f;
-// The debug text (with --debug-text only), under the left gauge.
-inline constexpr eng::Vec2 DEBUG_LOG_POSITION{-8.6f, 2.6f};
+// The debug text (with --debug-text only), at the right edge under the coins,
+// drawn over the world and the other UI.
+inline constexpr eng::Vec2 DEBUG_LOG_POSITION{8.7f, 2.0f};
+inline constexpr int DEBUG_LOG_ORDER = 1000;
 inline constexpr float DEBUG_LOG_SIZE = 0.22f;
 
 // The safety net: solid strips whose top is SAFETY_NET_TOP, a little under
