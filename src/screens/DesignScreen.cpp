@@ -49,6 +49,7 @@ constexpr int TILE_ORDER = -50;        // world: behind every block
 constexpr int DIVIDER_ORDER = 1;       // world: behind every block
 constexpr int MARKER_ORDER = eng::kOrderEffects + 10;
 constexpr float BAR_HEIGHT = 1.55f;    // toolbar backing, from the bottom of the view
+constexpr float VIEW_HALF_WIDTH = 8.9f;  // of a 16:9 view, world units
 constexpr float PALETTE_MARGIN = 0.05f;  // room between a tile's shape and its backing
 
 eng::Vec2 Snap(eng::Vec2 p) { return {DesignScript::SnapToGrid(p.x), DesignScript::SnapToGrid(p.y)}; }
@@ -447,8 +448,7 @@ void BuildDesignScene(eng::Scene& scene) {
 
   eng::Object& canvas = scene.CreateObject("Canvas");
   canvas.AddCanvas();
-  const float halfWidth = 8.9f;
-  ui::Image(canvas, "ToolBar", "White", {2.0f * halfWidth + 0.2f, BAR_HEIGHT},
+  ui::Image(canvas, "ToolBar", "White", {2.0f * VIEW_HALF_WIDTH + 0.2f, BAR_HEIGHT},
             {0.0f, -5.0f + 0.5f * BAR_HEIGHT}, -1, BAR_COLOR);
   ui::Text(canvas, "PlayerSide", "player  x <= 0", dl::SMALL_TEXT_SIZE, {-0.95f, dl::DIVIDER_TOP - 0.1f});
   ui::Text(canvas, "EnemySide", "x > 0  enemy", dl::SMALL_TEXT_SIZE, {0.9f, dl::DIVIDER_TOP - 0.1f});
