@@ -1,9 +1,13 @@
 #include "app/Registry.h"
 
+#include "blocks/BlockTemplates.h"
 #include "screens/Screens.h"
+#include "shapes/ShapeTemplates.h"
 
 // Each subsystem registers its own templates; add the call of a new
 // subsystem's Register function here.
 void RegisterGame() {
   RegisterScreens();
+  RegisterBlockTemplates();
+  RegisterShapeTemplates();
 }

@@ -39,6 +39,11 @@ class BlockScript : public eng::Behaviour {
   void MakeSleepBlock();
   bool IsBlockSleep() const { return deltaTimeSumRefill < 0.0f; }
 
+  // The block's landing trigger lives on its child "LandingTrigger" (on a
+  // layer that weapons never meet); that child hands its trigger contacts to
+  // the block's trigger-enter hook through here.
+  void TriggerFromSensor(eng::Collider& other) { OnTriggerEnter(other); }
+
   // --- fields, in the order the game describes them ---
   GameControllerScript* Gcs = nullptr;   // on "GameController", which outlives every block
   SceneControllerScript* Scs = nullptr;
@@ -71,10 +76,20 @@ class BlockScript : public eng::Behaviour {
   void OnTriggerEnter(eng::Collider& other) override;
   // Detachment at zero hit points (the engine block adds the decision).
   virtual void HandleDeath();
+  // Called by DecreaseHP each time it has set hitPoint (the engine block
+  // reports its hit points to the trace).
+  virtual void OnHitPointSet() {}
 
   eng::Ref<eng::Object> eyeObject;
   bool dummyBlock = false;
   eng::AudioClip* damageAudioClip = nullptr;
   eng::AudioClip* powerUpAudioClip = nullptr;
   int weaponLacunchedTime = 0;
+};
+
+// On a block's child "LandingTrigger": hands the trigger contacts of the
+// block's landing trigger to the block.
+class BlockLandingTrigger : public eng::Behaviour {
+ protected:
+  void OnTriggerEnter(eng::Collider& other) override;
 };

@@ -47,6 +47,14 @@ class ShapeScript : public eng::Behaviour {
   void OnPhysicsStep() override;
   // Builds the kind's blocks as children.
   virtual void MakeShape() {}
+  // The building every kind shares: the layout of this shape's kind and
+  // variant (read from the object's name) from the shape catalogue, with the
+  // kind's extras (the engine shape moves to its side's place first, the
+  // single-block shape drops its block at once).
+  void MakeLayoutShape();
+  // A fixed joint on go1 whose connected body is go2's; nothing when either
+  // is gone or has no rigid body (the blocks of a dummy shape).
+  static void JoinBlocks(eng::Object* go1, eng::Object* go2);
 
   bool DESIGN_TEST2 = false;
   eng::Vec2 originalScale;
