@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "blocks/BlockTemplates.h"
+#include "screens/ScreenPieces.h"
 #include "screens/Screens.h"
 #include "shapes/ShapeTemplates.h"
 
@@ -8,6 +9,7 @@
 // subsystem's Register function here.
 void RegisterGame() {
   RegisterScreens();
+  RegisterScreenTemplates();
   RegisterBlockTemplates();
   RegisterShapeTemplates();
 }

@@ -150,6 +150,7 @@ void BuildGameScene(eng::Scene& scene) {
   // title, boards and panels: their builder here.
   AddTitlePieces(scene);
   AddDisplaySetting(scene);
+  DressHud(scene);
   (void)canvas;
 }
 

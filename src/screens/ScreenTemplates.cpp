@@ -1,0 +1,7 @@
+#include "screens/ScreenPieces.h"
+
+void RegisterScreenTemplates() {
+  RegisterPanelTemplates();
+  RegisterInstructionTemplates();
+  RegisterEffectTemplates();
+}
