@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "blocks/BlockTemplates.h"
+#include "levels/AddBoardScript.h"
 #include "screens/ScreenPieces.h"
 #include "screens/Screens.h"
 #include "shapes/ShapeTemplates.h"
@@ -9,6 +10,7 @@
 // subsystem's Register function here.
 void RegisterGame() {
   RegisterScreens();
+  RegisterLevelTemplates();
   RegisterScreenTemplates();
   RegisterBlockTemplates();
   RegisterShapeTemplates();
