@@ -16,22 +16,22 @@
 namespace {
 
 // Layout in world units, relative to the board's origin.
-constexpr eng::Vec2 BOARD_POSITION{0.0f, 2.55f};
-constexpr eng::Vec2 CARD_SIZE{7.4f, 3.4f};
-constexpr eng::Vec2 WINDOW_SIZE{2.9f, 2.9f};
+constexpr eng::Vec2 BOARD_POSITION{0.0f, 2.35f};  // clear of the level ribbon above
+constexpr eng::Vec2 CARD_SIZE{7.4f, 3.2f};
+constexpr eng::Vec2 WINDOW_SIZE{2.75f, 2.75f};
 constexpr float RIGHT_COLUMN_X = 1.55f;
-constexpr eng::Vec2 TITLE_POSITION{RIGHT_COLUMN_X, 1.05f};
+constexpr eng::Vec2 TITLE_POSITION{RIGHT_COLUMN_X, 1.0f};
 constexpr float TITLE_SIZE = 0.44f;
 constexpr eng::Vec2 COIN_POSITION{0.95f, 0.22f};
 constexpr eng::Vec2 COIN_SIZE{0.5f, 0.5f};
 constexpr eng::Vec2 PRICE_POSITION{1.85f, 0.22f};
 constexpr float PRICE_SIZE = 0.6f;
-constexpr eng::Vec2 OK_POSITION{0.85f, -0.9f};
-constexpr eng::Vec2 NEXT_POSITION{2.3f, -0.9f};
+constexpr eng::Vec2 OK_POSITION{0.85f, -0.85f};
+constexpr eng::Vec2 NEXT_POSITION{2.3f, -0.85f};
 constexpr eng::Vec2 ACTION_BUTTON_SIZE{1.05f, 1.05f};
-constexpr eng::Vec2 CLOSE_POSITION{3.5f, 1.5f};
+constexpr eng::Vec2 CLOSE_POSITION{3.5f, 1.4f};
 constexpr eng::Vec2 CLOSE_SIZE{0.7f, 0.7f};
-constexpr eng::Vec2 SHORTAGE_POSITION{RIGHT_COLUMN_X, -0.9f};
+constexpr eng::Vec2 SHORTAGE_POSITION{RIGHT_COLUMN_X, -0.85f};
 constexpr float SHORTAGE_SIZE = 0.5f;
 
 // Above the game screen's own canvas; the showcase above the card.
