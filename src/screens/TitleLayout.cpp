@@ -83,7 +83,7 @@ void Labelled(eng::Object& canvas, std::string name, const char* sprite, eng::Ve
   ui::Text(b, "Label", std::move(label), kLabelSize, {0.0f, -kLabelDrop}, 3);
 }
 
-// The three buttons and the reset notice; `handlers` is the controller.
+// The three buttons and the reset notice, bound to the title or ending controller.
 template <class Controller>
 void AddButtons(eng::Object& canvas, Controller& c) {
   Controller* ctrl = &c;
