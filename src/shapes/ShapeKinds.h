@@ -2,8 +2,11 @@
 // The twelve shape kinds. Every kind builds the layout of its kind and
 // variant from the shape catalogue (ShapeLayouts.h) through the shared
 // ShapeScript::MakeLayoutShape; the engine shape (E) and the single-block
-// shape (S) also have a per-frame step that does nothing at all: they never
-// fall as the steered shape, never mirror and never remove themselves.
+// shape (S) also have a per-frame step that does nothing else but go with
+// the level: they never fall as the steered shape and never mirror. (Left to
+// themselves they would outlive every level as empty objects, two engine
+// shapes and every hatched shape piling up level after level, so they leave
+// when the screen is cleared like every other shape.)
 #include "shapes/ShapeScript.h"
 
 // A kind that builds its catalogue layout and otherwise runs the base steps.
@@ -12,10 +15,10 @@ class LayoutShapeScript : public ShapeScript {
   void MakeShape() override { MakeLayoutShape(); }
 };
 
-// A kind whose per-frame step does nothing.
+// A kind whose per-frame step only clears it with the level.
 class IdleLayoutShapeScript : public LayoutShapeScript {
  protected:
-  void OnFrame() override {}
+  void OnFrame() override;
 };
 
 class ShapeBScript : public LayoutShapeScript {};

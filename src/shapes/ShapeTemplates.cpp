@@ -7,6 +7,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "flow/GameControllerScript.h"
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeLayouts.h"
 #include "shapes/ShipScript.h"
@@ -56,6 +57,10 @@ void BuildTestLine(eng::Object& o) {
 }
 
 }  // namespace
+
+void IdleLayoutShapeScript::OnFrame() {
+  if (Gcs && Gcs->IsDestoryIndOn()) scene().Destroy(&object());
+}
 
 bool AddShapeKindBehaviour(char kindLetter, eng::Object& o) {
   switch (kindLetter) {

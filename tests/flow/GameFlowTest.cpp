@@ -293,3 +293,23 @@ TEST_F(DebugTextTest, StatusNamesArePrefixedNewestFirst) {
 }
 
 }  // namespace
+
+// Nothing of a level may outlive it: after each teardown and rebuild, and
+// once the sound objects have followed their weapons (about a second), the
+// screen holds the same objects as after the first build.
+TEST_F(FlowTest, RebuildLeavesNothingOfTheOldLevelBehind) {
+  eng::E().settings().SetInt("LEVEL", 3);  // no instruction overlay, which only the start button removes
+  Load();
+  Frames(90);
+  const int afterFirstBuild = S().liveObjectCount();
+  for (int round = 0; round < 2; ++round) {
+    Gcs().SetGameStatus(GS::REQUEST_NEXT);
+    Frames(12);
+    EXPECT_EQ(Gcs().gameStatus, GS::MADE_ENEMY);
+    Frames(78);
+    EXPECT_EQ(S().liveObjectCount(), afterFirstBuild) << "round " << round;
+  }
+  int engineShapes = 0;
+  for (eng::Object* o : S().AllObjects()) engineShapes += o->name() == "ShapeE1Pref(Clone)";
+  EXPECT_EQ(engineShapes, 2);
+}
