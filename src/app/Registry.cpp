@@ -5,6 +5,7 @@
 #include "screens/ScreenPieces.h"
 #include "screens/Screens.h"
 #include "shapes/ShapeTemplates.h"
+#include "weapons/WeaponTemplates.h"
 
 // Each subsystem registers its own templates; add the call of a new
 // subsystem's Register function here.
@@ -14,4 +15,5 @@ void RegisterGame() {
   RegisterScreenTemplates();
   RegisterBlockTemplates();
   RegisterShapeTemplates();
+  RegisterWeaponTemplates();
 }

@@ -16,6 +16,7 @@ class AudioClip;
 struct Collision;
 }  // namespace eng
 class GameControllerScript;
+class BlockScript;
 
 class WeaponScript : public eng::Behaviour {
  public:
@@ -48,7 +49,15 @@ class WeaponScript : public eng::Behaviour {
   eng::AudioClip* collisionAudioClip = nullptr;
   eng::AudioPlayer* weaponAudioSource = nullptr;  // on the weapon's sound object
 
+  // The block that carries this weapon while it is loaded, or none.
+  BlockScript* ParentBlock() const;
+  // The sound-effect object made on the first frame (none before).
+  eng::Object* SoundObject() const { return soundObject.get(); }
+
  protected:
+  // The loaded weapon takes its block's side at once, so that it never
+  // touches its own boat even before its first frame.
+  void OnCreate() override;
   // Set-up (kinds run it first, then set their values).
   void OnFirstFrame() override;
   // Launch timer, launch, playing box, clearing (kinds run it first).
@@ -60,6 +69,22 @@ class WeaponScript : public eng::Behaviour {
   virtual void EffectNone(const eng::Collision& collision);
   virtual void EffectBlock(eng::Collider* collider);
   virtual void EffectNone(eng::Collider* collider);
+
+  // The kind's values from the stat tables: weaponId, launchTime, speed,
+  // impact and massSet, and velocityArrange signed by the side of the
+  // carrying block (speed for the player, -speed for the enemy).
+  void TakeKindStats(WeaponId kind);
+  // True when the carrying block belongs to the enemy boat.
+  bool ParentIsEnemyBlock() const;
+  // Plays a clip once on the weapon's sound player, when both exist.
+  void PlayOnce(eng::AudioClip* clip);
+  // True while the battle runs (the four action statuses).
+  bool InAction() const;
+  // Makes a free effect object from a template at a world position.
+  eng::Object* SpawnEffect(const char* templateName, eng::Vec2 worldPos);
+  // Makes the sound-effect object that follows this weapon and takes its
+  // sound player as the weapon's own.
+  void MakeSoundObject();
 
   bool firstCollide = true;
   eng::Ref<eng::Object> soundObject;
