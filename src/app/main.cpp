@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
+#include "app/Balance.h"
 #include "app/Registry.h"
 #include "screens/DesignScreen.h"
 
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
         {"winSide", gcs ? std::string(WinSideName(gcs->winSide)) : std::string()},
     };
   };
+  hooks.balance = [](const eng::Options& o, int, char** args) { return balance::Run(o, args[0]); };
   return eng::RunApp(argc, argv, hooks);
 }

@@ -8,6 +8,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "controls/AutoPlayScript.h"
 #include "controls/ConstructionControls.h"
 #include "flow/CoinScript.h"
 #include "flow/GameControllerScript.h"
@@ -62,6 +63,7 @@ eng::Object& BuildGameController(eng::Scene& scene) {
   gc.Add<SceneControllerScript>();
   // Behaviours that live beside the controller are added here.
   AddAdsHandle(gc);
+  if (eng::E().options().autoplay) gc.Add<AutoPlayScript>();
   return gc;
 }
 

@@ -1,0 +1,449 @@
+#include "controls/AutoPlayScript.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "blocks/BlockScript.h"
+#include "controls/ButtonScript.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "flow/GameControllerScript.h"
+#include "levels/SceneControllerScript.h"
+#include "weapons/EngineWeapons.h"
+#include "weapons/WeaponTuning.h"
+
+namespace {
+
+// Buttons the built-in player presses, by object path.
+constexpr const char* TITLE_PLAY = "Canvas/PlayButton";
+constexpr const char* START = "Canvas/StartingButton";
+constexpr const char* MOVE_LEFT = "Canvas/LeftButton";
+constexpr const char* MOVE_RIGHT = "Canvas/RightButton";
+constexpr const char* TURN_CCW = "Canvas/TurnRightButton";  // +90 degrees
+constexpr const char* TURN_CW = "Canvas/TurnLeftButton";    // -90 degrees
+constexpr const char* FAST = "Canvas/FastButton";
+constexpr const char* OFFER_BOARD = "AddBoardPref(Clone)";
+constexpr const char* OFFER_BUY = "AddBoardPref(Clone)/Canvas/AddOkButton";
+constexpr const char* OFFER_CLOSE = "AddBoardPref(Clone)/Canvas/CloseButton";
+constexpr const char* WIN_OK = "DisplayWinPref(Clone)/WinCanvas/OkButton";
+constexpr const char* LOSE_OK = "DisplayWinPref(Clone)/LoseCanvas/OkButton";
+constexpr const char* VIDEO_PLAY = "MessageBoardPref(Clone)/Canvas/PlayButton";
+// Every button above, looked at each frame for how long it has been shown.
+constexpr const char* WATCHED[] = {TITLE_PLAY, START,     MOVE_LEFT, MOVE_RIGHT, TURN_CCW, TURN_CW,   FAST,
+                                   OFFER_BUY,  OFFER_CLOSE, WIN_OK,  LOSE_OK,    VIDEO_PLAY};
+constexpr const char* ENGINE_BLOCK = "EngineBlockPref(Clone)";
+constexpr const char* ENDING_SCREEN = "EndingScene";
+
+// Half a grid step: a shape closer than this to its answer x stands there.
+constexpr float HALF_STEP = 0.25f;
+constexpr float QUARTER_TURN = 90.0f;
+
+bool IsAction(GameStatus gs) {
+  const int v = static_cast<int>(gs);
+  return v >= static_cast<int>(GameStatus::START_ACTION) && v <= static_cast<int>(GameStatus::MADE_PLAYER_HELP);
+}
+
+// The list the steered shape of this status comes from (ORIGINAL, ADD or HELP), or -1.
+int ServedList(GameStatus gs) {
+  switch (gs) {
+    case GameStatus::MAKING_PLAYER: return static_cast<int>(BlockType::ORIGINAL);
+    case GameStatus::MAKING_PLAYER_ADD: return static_cast<int>(BlockType::ADD);
+    case GameStatus::MAKING_PLAYER_HELP: return static_cast<int>(BlockType::HELP);
+    default: return -1;
+  }
+}
+
+// How far an angle is off the nearest quarter turn, degrees.
+float OffQuarter(float deg) {
+  const float r = std::fmod(std::fabs(deg), QUARTER_TURN);
+  return std::min(r, QUARTER_TURN - r);
+}
+
+EngineWeaponScriptInhWeaponScript* ShellOf(eng::Object* o) {
+  return o ? o->Get<EngineWeaponScriptInhWeaponScript>() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pure helpers
+
+float AutoPlayScript::BallisticAngle(eng::Vec2 from, eng::Vec2 to, float speed, float gravity, bool high) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  const float side = dx < 0.0f ? -1.0f : 1.0f;  // throw towards the target
+  const float x = std::fabs(dx);
+  if (gravity <= 1e-6f || x < 1e-4f) {
+    const float a = std::atan2(dy, x) * eng::kRadToDeg;
+    return side > 0.0f ? a : 180.0f - a;
+  }
+  const float v2 = speed * speed;
+  const float disc = v2 * v2 - gravity * (gravity * x * x + 2.0f * dy * v2);
+  float a;  // degrees above the horizontal, towards the target
+  if (disc < 0.0f) {
+    // Out of reach: the farthest throw is at 45 degrees over level ground;
+    // lean it towards a target above or below.
+    a = 45.0f + 0.5f * std::atan2(dy, x) * eng::kRadToDeg;
+  } else {
+    const float root = std::sqrt(disc);
+    a = std::atan((v2 + (high ? root : -root)) / (gravity * x)) * eng::kRadToDeg;
+  }
+  return side > 0.0f ? a : 180.0f - a;
+}
+
+int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
+  const float diff = eng::WrapAngle(wanted - current);
+  int turns = static_cast<int>(std::lround(diff / QUARTER_TURN));
+  if (turns == -2) turns = 2;
+  return turns;
+}
+
+long AutoPlayScript::ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long total = 0, resident = 0;
+  if (!(statm >> total >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void AutoPlayScript::OnCreate() {
+  // The screen is built and no level yet: the count every teardown must come back to.
+  eng::E().Trace("autoplay", {{"value", "baseline"},
+                              {"live", scene().liveObjectCount()},
+                              {"rss", ResidentKiB()},
+                              {"level", GameControllerScript::sLevel}});
+}
+
+void AutoPlayScript::OnFirstFrame() {
+  Gcs = object().Get<GameControllerScript>();
+  Scs = object().Get<SceneControllerScript>();
+}
+
+void AutoPlayScript::OnPhysicsStep() {
+  if (actedFrame != scene().frame()) Act();
+}
+
+void AutoPlayScript::OnFrame() {
+  if (actedFrame != scene().frame()) Act();
+  // Headless there is nothing left to play once the game has been won to its end.
+  if (!stopAsked && eng::E().headless() && eng::E().pendingScreen() == ENDING_SCREEN) {
+    stopAsked = true;
+    eng::E().Trace("autoplay", {{"value", "ending"}});
+    eng::E().RequestStop();
+  }
+}
+
+void AutoPlayScript::Act() {
+  actedFrame = scene().frame();
+  eng::Input& in = eng::E().input();
+  // Releases that are due come first, and reach the buttons before anything
+  // is decided: a click takes effect before the next look at the game.
+  hand.BeginFrame();
+  if (releaseFrame >= 0 && actedFrame >= releaseFrame) {
+    in.MouseUp(heldPixel);
+    hand.MouseUp(heldPixel);
+    heldButton.clear();
+    releaseFrame = -1;
+  }
+  if (liftFrame >= 0 && actedFrame >= liftFrame) {
+    in.TouchUp(AIM_FINGER, liftPixel);
+    hand.TouchUp(AIM_FINGER, liftPixel);
+    liftFrame = -1;
+  }
+  Deliver();
+  hand.BeginFrame();
+  LookAtButtons();
+  Decide();
+  Deliver();
+}
+
+void AutoPlayScript::Deliver() {
+  if (!hand.pointerEvents().empty()) eng::RoutePointerEvents(scene(), hand);
+}
+
+// ---------------------------------------------------------------------------
+// Decisions
+
+void AutoPlayScript::Decide() {
+  if (!Gcs || !Scs) {
+    // The title has no game to read: only its play button.
+    if (eng::Object* b = ReadyButton(TITLE_PLAY); b && MouseFree()) PressButton(*b, 1);
+    return;
+  }
+  if (Gcs->GetGameStatus() == GameStatus::MADE_ENEMY) levelPlayed = GameControllerScript::sLevel;
+  NoteRebuild();
+  // The fast button is let go as soon as its shape is no longer steered.
+  if (holdingFast && Scs->GetMovingBlock() != steered.get()) ReleaseMouse();
+  const bool mouseBefore = MouseFree();
+  if (!HandlePanels() && !PressStartOrTitle() && !HandleOfferBoard()) SteerShape();
+  // A mouse press during the battle is a touch too: never aim in the same frame.
+  const bool pressedNow = mouseBefore && !MouseFree();
+  if (!pressedNow) Aim();
+}
+
+void AutoPlayScript::NoteRebuild() {
+  const bool due = Gcs->GetGameStatus() == GameStatus::REQUEST_NEXT && Gcs->IsDestoryIndOn() &&
+                   Gcs->GetAllObjectDestoryCounter() >= GameControllerScript::DESTROY_WAIT_FRAMES;
+  if (due && !rebuildNoted) {
+    // This frame's controller step tears the level down to its end and builds the next.
+    eng::E().Trace("autoplay", {{"value", "rebuild"},
+                                {"played", levelPlayed},
+                                {"won", Gcs->winSide == WinSide::PLAYER},
+                                {"live", scene().liveObjectCount()},
+                                {"rss", ResidentKiB()},
+                                {"next", GameControllerScript::sLevel}});
+  }
+  rebuildNoted = due;
+}
+
+bool AutoPlayScript::HandlePanels() {
+  if (!MouseFree()) return false;
+  for (const char* path : {WIN_OK, LOSE_OK, VIDEO_PLAY})
+    if (eng::Object* b = ReadyButton(path)) {
+      PressButton(*b, 1);
+      return true;
+    }
+  return false;
+}
+
+bool AutoPlayScript::PressStartOrTitle() {
+  const GameStatus gs = Gcs->GetGameStatus();
+  const char* path = gs == GameStatus::MADE_ENEMY ? START : gs == GameStatus::OPENING ? TITLE_PLAY : nullptr;
+  if (!path) return false;
+  if (eng::Object* b = ReadyButton(path); b && MouseFree()) {
+    PressButton(*b, 1);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayScript::HandleOfferBoard() {
+  if (!scene().Find(OFFER_BOARD)) return false;
+  eng::Object* buy = ReadyButton(OFFER_BUY);
+  eng::Object* close = ReadyButton(OFFER_CLOSE);
+  if (!buy || !close || !MouseFree()) return true;  // a shortage notice, or still looking
+  if (IsAction(Gcs->GetGameStatus())) {
+    // The press is a touch as well: it would burst a shell in flight early.
+    const auto* shell = ShellOf(Gcs->playerEngineWeapon.get());
+    if (shell && shell->launchedCheck) return true;
+  }
+  const int coins = eng::E().settings().GetInt(GameControllerScript::COIN, GameControllerScript::DEFAULT_COIN);
+  PressButton(coins >= Scs->price ? *buy : *close, 1);
+  return true;
+}
+
+bool AutoPlayScript::SteerShape() {
+  eng::Object* moving = Scs->GetMovingBlock();
+  if (moving != steered.get()) {
+    if (holdingFast) ReleaseMouse();
+    steered = moving ? moving->ref() : eng::Ref<eng::Object>();
+    haveAnswer = false;
+    if (moving) {
+      const int list = ServedList(Gcs->GetGameStatus());
+      const ShapeInfoClass* entry =
+          list < 0 ? nullptr
+                   : Scs->GetAllScene().GetShapeInfo(Scs->GetSettingSceneNumber(), list, Scs->GetSettingBlockNumber());
+      if (entry && moving->name() == entry->shape + "(Clone)") {
+        const bool quarter = SceneControllerScript::IsNeedArrangedShape(entry->shape);
+        const float q = quarter ? HALF_STEP : 0.0f;
+        answerX = std::clamp(SceneControllerScript::AlignToGrid(entry->answerPosition.x, quarter),
+                             ButtonScript::LEFT_BOUND - q, ButtonScript::RIGHT_BOUND + q);
+        answerAngle = entry->answerAngle;
+        startAngle = moving->rotation();
+        haveAnswer = true;
+      }
+    }
+  }
+  if (!moving || !MouseFree() || actedFrame < nextTapFrame) return moving != nullptr;
+
+  if (haveAnswer) {
+    const float angle = moving->rotation();
+    if (OffQuarter(angle) > TURNING_TOLERANCE) return true;  // a turn is under way
+    const int turns = QuarterTurnsTo(angle, startAngle + answerAngle);
+    const float dx = answerX - moving->position().x;
+    const char* tap = turns > 0 ? TURN_CCW : turns < 0 ? TURN_CW : dx >= HALF_STEP ? MOVE_RIGHT
+                                                                  : dx <= -HALF_STEP ? MOVE_LEFT : nullptr;
+    if (tap) {
+      if (eng::Object* b = ReadyButton(tap)) {
+        PressButton(*b, 1);
+        nextTapFrame = actedFrame + 1 + TAP_GAP_FRAMES;
+      }
+      return true;
+    }
+  }
+  // In place (or nowhere to go): let it drop fast.
+  if (eng::Object* b = ReadyButton(FAST)) {
+    PressButton(*b, -1);
+    holdingFast = true;
+  }
+  return true;
+}
+
+AutoPlayScript::Shot AutoPlayScript::PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const {
+  const unsigned mask = eng::LayerMask({"EnemyBlock"});
+  const eng::PhysicsWorld& physics = scene().physics();
+  const eng::Vec2 goal = target.position();
+  // What a shell thrown at `angle` meets first, and where.
+  auto fly = [&](float angle, eng::Vec2& where) -> const eng::Object* {
+    const eng::Vec2 v = eng::Rotate({speed, 0.0f}, angle);
+    const float dt = PATH_STEP / std::max(speed, 1.0f);
+    for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
+      const eng::Vec2 p{from.x + v.x * t, from.y + v.y * t - 0.5f * gravity * t * t};
+      if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return nullptr;
+      if (p.x < 0.0f) continue;  // the enemy's things stand right of the middle
+      const eng::Vec2 r{SHELL_HALF_SIZE, SHELL_HALF_SIZE};
+      for (const eng::OverlapHit& h : physics.OverlapBox(p - r, p + r, mask)) {
+        if (!h.object || (h.collider && h.collider->isTrigger())) continue;
+        where = p;
+        return h.object;
+      }
+    }
+    return nullptr;
+  };
+  // The widest run of angles that reach the engine block untouched; its middle
+  // stands the most sway of the boats.
+  Shot best;
+  float bestDistance = 1e9f;
+  int runStart = -1, bestRunStart = -1, bestRunLength = 0;
+  const int count = static_cast<int>((AIM_MAX_ANGLE - AIM_MIN_ANGLE) / AIM_SCAN_STEP) + 1;
+  for (int i = 0; i <= count; ++i) {
+    bool clear = false;
+    if (i < count) {
+      const float angle = AIM_MIN_ANGLE + i * AIM_SCAN_STEP;
+      eng::Vec2 where;
+      const eng::Object* hit = fly(angle, where);
+      clear = hit && (hit == &target || hit->IsDescendantOf(&target));
+      if (hit && !clear && hit->Get<BlockScript>() && (where - goal).Length() < bestDistance) {
+        // Blocked: remember the throw whose obstacle, a block that can be
+        // broken (not the boat), stands nearest the engine.
+        bestDistance = (where - goal).Length();
+        best = {angle, false, where};
+      }
+    }
+    if (clear && runStart < 0) runStart = i;
+    if (!clear && runStart >= 0) {
+      if (i - runStart > bestRunLength) {
+        bestRunLength = i - runStart;
+        bestRunStart = runStart;
+      }
+      runStart = -1;
+    }
+  }
+  if (bestRunLength > 0) return {AIM_MIN_ANGLE + (bestRunStart + (bestRunLength - 1) * 0.5f) * AIM_SCAN_STEP, true, goal};
+  if (bestDistance < 1e9f) return best;
+  // Nothing met at all (the target is out of the scene's reach): the flat arc.
+  return {BallisticAngle(from, goal, speed, gravity), true, goal};
+}
+
+void AutoPlayScript::Aim() {
+  if (!IsAction(Gcs->GetGameStatus()) || liftFrame >= 0 || actedFrame < nextAimFrame) return;
+  eng::Object* engineShape = Gcs->enginePlayer.get();
+  eng::Object* enemyShape = Gcs->engineEnemy.get();
+  eng::Object* enemyBlock = enemyShape ? enemyShape->FindChild(ENGINE_BLOCK) : nullptr;
+  if (!engineShape || !enemyBlock) return;
+
+  eng::Object* shellObject = Gcs->playerEngineWeapon.get();
+  auto* shell = ShellOf(shellObject);
+  if (!shell) return;
+  if (shell->launchedCheck) {
+    // In flight, and still the one a touch bursts (until the next shell is
+    // loaded, a touch aims that one instead): burst it before what it would
+    // meet short of the engine.
+    if (!shell->burst && shellObject == plannedShell.get() && !plan.clear && burstShell.get() != shellObject &&
+        (shellObject->position() - plan.obstacle).Length() < BURST_DISTANCE) {
+      burstShell = shellObject->ref();
+      const eng::Vec2 at = enemyBlock->position();
+      Tap({at.x, std::max(at.y, weapon_tuning::kTouchFloor + TOUCH_FLOOR_MARGIN)});
+    }
+    return;
+  }
+  // Loaded: plan its throw now and then while it waits, and aim it.
+  if (shell->launchTime - shell->deltaTimeSumLaunch < AIM_QUIET_BEFORE_LAUNCH) return;
+  if (shellObject != plannedShell.get() || actedFrame >= replanFrame) {
+    const float g = -scene().physics().gravity().y * shell->gravitySet;
+    plan = PlanShot(shellObject->position(), shell->speed, g, *enemyBlock);
+    plannedShell = shellObject->ref();
+    replanFrame = actedFrame + REPLAN_FRAMES;
+  }
+  if (std::fabs(eng::WrapAngle(plan.angle - Gcs->GetPlayerEngineWeaponAngle())) <= AIM_TOLERANCE) return;
+
+  // The game measures the aim from the engine shape's right direction.
+  const eng::Vec2 origin = engineShape->position() + weapon_tuning::kAimOriginOffset;
+  const eng::Vec2 dir = eng::Rotate(engineShape->right(), plan.angle);
+  float radius = AIM_TOUCH_RADIUS;
+  const float floor = weapon_tuning::kTouchFloor + TOUCH_FLOOR_MARGIN;
+  if (dir.y < 0.0f) radius = std::min(radius, (origin.y - floor) / -dir.y);
+  if (radius < AIM_TOUCH_MIN_RADIUS) return;  // too steep downwards to touch above the button strip
+  Tap(origin + dir * radius);
+}
+
+// ---------------------------------------------------------------------------
+// Hands
+
+void AutoPlayScript::LookAtButtons() {
+  for (const char* path : WATCHED) {
+    eng::UiButton* b = eng::FindButton(scene(), path);
+    eng::Object* o = b ? &b->object() : nullptr;
+    const bool usable = o && o->Path() == path && b->interactable() && !o->destroyPending();
+    auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.path == path; });
+    if (!usable) {
+      if (it != seen.end()) seen.erase(it);
+      continue;
+    }
+    if (it == seen.end() || it->id != o->id()) {
+      if (it != seen.end()) seen.erase(it);
+      seen.push_back({path, o->id(), actedFrame, o->ref()});
+    }
+  }
+}
+
+eng::Object* AutoPlayScript::ReadyButton(const std::string& path) {
+  for (const Seen& s : seen)
+    if (s.path == path) return actedFrame - s.since >= REACTION_FRAMES ? s.button.get() : nullptr;
+  return nullptr;
+}
+
+void AutoPlayScript::PressButton(eng::Object& button, int holdFrames) {
+  const eng::Vec2 px = scene().camera().WorldToScreen(button.position());
+  eng::Input& in = eng::E().input();
+  in.MouseMove(px);
+  in.MouseDown(px);
+  hand.MouseMove(px);
+  hand.MouseDown(px);
+  eng::E().Trace("autoplay", {{"value", "press"}, {"path", button.Path()}});
+  if (holdFrames == 0) {
+    in.MouseUp(px);
+    hand.MouseUp(px);
+    return;
+  }
+  heldButton = button.Path();
+  heldPixel = px;
+  releaseFrame = holdFrames > 0 ? actedFrame + holdFrames : -1;
+}
+
+void AutoPlayScript::ReleaseMouse() {
+  if (heldButton.empty()) return;
+  eng::E().input().MouseUp(heldPixel);
+  hand.MouseUp(heldPixel);
+  heldButton.clear();
+  releaseFrame = -1;
+  holdingFast = false;
+}
+
+void AutoPlayScript::Tap(eng::Vec2 world) {
+  const eng::Vec2 px = scene().camera().WorldToScreen(world);
+  eng::E().input().TouchDown(AIM_FINGER, px);
+  hand.TouchDown(AIM_FINGER, px);
+  eng::E().Trace("autoplay", {{"value", "tap"}, {"x", world.x}, {"y", world.y}});
+  liftFrame = actedFrame + 1;
+  liftPixel = px;
+  nextAimFrame = actedFrame + AIM_GAP_FRAMES;
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The built-in player (`--autoplay`): plays the game through the same input a
+// player has. It presses buttons with the mouse at their centres and aims and
+// bursts the engine shell with touches, injected into the engine's input, and
+// never calls game code to act; it only reads the game's state (the status,
+// the steered shape and its catalogue entry, the offer price, the coins, the
+// engine shell and the engines' places).
+//
+// What it does, by phase: presses the title's play button and the start
+// button; turns each served shape to its answer angle and moves it to its
+// answer x, then holds the fast button until it lands; buys add shapes while
+// the coins reach the price and closes the offer otherwise; buys help shapes
+// when offered; aims each engine shell at the enemy's engine block (a lob on
+// the flat arc of the shell's fall) and bursts it near the target; confirms
+// the win/lose panel and plays the offered videos.
+//
+// Sits on "GameController" beside the controllers. It acts once a frame, at
+// the first physics step of the frame (before every per-frame step, so the
+// buttons and the touch reader see its input in the same frame) or, in a
+// frame without a physics step, at its own per-frame step. Presses it makes
+// are routed to the buttons by the engine's pointer routing, as the frame
+// loop routes the window's events; every press is released again.
+//
+// For the soak it traces, headless and windowed alike, an "autoplay" event
+// {"value":"rebuild","played":L,"won":B,"live":N,"rss":KB,"next":L2} just
+// before every rebuild of a level (and once as "baseline" when the screen is
+// built, before the first level), and headless it
+// ends the run when the game moves on to the ending screen.
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace eng {
+class Object;
+}
+class GameControllerScript;
+class SceneControllerScript;
+
+class AutoPlayScript : public eng::Behaviour {
+ public:
+  // --- tuning ---
+  // Frames a newly shown button is left alone before it is pressed, as a
+  // player's eye needs a moment (also lets the button's owner run its first frame).
+  static constexpr int REACTION_FRAMES = 12;
+  // Frames between two taps of a move or turn button, and between two touches.
+  static constexpr int TAP_GAP_FRAMES = 2;
+  static constexpr int AIM_GAP_FRAMES = 6;
+  // A shape whose angle is off a quarter turn by more than this is still turning, degrees.
+  static constexpr float TURNING_TOLERANCE = 3.0f;
+  // The aim is re-set when it is off the wanted angle by more than this, degrees.
+  static constexpr float AIM_TOLERANCE = 0.75f;
+  // Aiming stops this long before the shell's launch, seconds, so that an
+  // aiming touch never meets a shell that has just been launched.
+  static constexpr float AIM_QUIET_BEFORE_LAUNCH = 0.1f;
+  // Distance from the aim origin of an aiming touch, world units.
+  static constexpr float AIM_TOUCH_RADIUS = 4.0f;
+  // Touches at or below this y are not taken as aiming (the button strip), world units.
+  static constexpr float TOUCH_FLOOR = -2.5f;
+  static constexpr float TOUCH_FLOOR_MARGIN = 0.1f;
+  // A shell whose way to the engine is blocked is burst this far before the
+  // obstacle, world units.
+  static constexpr float BURST_DISTANCE = 1.2f;
+  // Aiming: the throws looked at, degrees, and how often the plan is made anew.
+  static constexpr float AIM_MIN_ANGLE = -20.0f;
+  static constexpr float AIM_MAX_ANGLE = 80.0f;
+  static constexpr float AIM_SCAN_STEP = 1.0f;
+  static constexpr int REPLAN_FRAMES = 20;
+  static constexpr float AIM_TOUCH_MIN_RADIUS = 0.5f;
+  // A planned throw is followed in steps of this length, world units, for at
+  // most this long, and ends at the sea or beyond the right edge.
+  static constexpr float PATH_STEP = 0.2f;
+  static constexpr float PATH_MAX_SECONDS = 4.0f;
+  static constexpr float PATH_FLOOR_Y = -4.5f;
+  static constexpr float PATH_FAR_X = 10.0f;
+  // Half the size of a shell, world units.
+  static constexpr float SHELL_HALF_SIZE = 0.12f;
+  // Where the engine's aim starts, from the engine shape's place (as the game aims).
+  static constexpr eng::Vec2 AIM_ORIGIN_OFFSET{0.35f, -0.35f};
+  // Finger used for aiming touches (the mouse presses the buttons).
+  static constexpr int AIM_FINGER = 0;
+
+  // The launch angle, degrees from +x, at which a body thrown from `from` at
+  // `speed` under a downward acceleration `gravity` (>= 0) passes through
+  // `to`: the flat one of the two arcs, or the steep one with `high`. When
+  // the target is out of reach, the angle of the farthest throw towards it.
+  static float BallisticAngle(eng::Vec2 from, eng::Vec2 to, float speed, float gravity, bool high = false);
+
+  // Quarter turns (-1, 0, 1 or 2; positive counter-clockwise) that take a
+  // shape from angle `current` to angle `wanted`, degrees.
+  static int QuarterTurnsTo(float current, float wanted);
+
+  // Resident memory of this process in KiB (0 where it cannot be read).
+  static long ResidentKiB();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+
+ private:
+  // One frame of play: releases what is due, then decides.
+  void Act();
+  void Decide();
+  bool PressStartOrTitle();
+  bool SteerShape();
+  bool HandleOfferBoard();
+  // A throw of the engine shell: its angle, whether it reaches the engine
+  // block untouched, else where it first meets something.
+  struct Shot {
+    float angle = 20.0f;
+    bool clear = true;
+    eng::Vec2 obstacle;
+  };
+  Shot PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const;
+  void Aim();
+  bool HandlePanels();
+  void NoteRebuild();
+
+  // --- hands ---
+  // Notes which of the buttons it presses are shown, and since when.
+  void LookAtButtons();
+  // The shown button with this path, if it has been shown long enough.
+  eng::Object* ReadyButton(const std::string& path);
+  // Presses the button with the mouse and lets go after `holdFrames` (0: a
+  // click within the frame; -1: held until Release()).
+  void PressButton(eng::Object& button, int holdFrames);
+  void ReleaseMouse();
+  void Tap(eng::Vec2 world);
+  bool MouseFree() const { return heldButton.empty() && releaseFrame < 0; }
+  // Sends what the hands did this frame: into the engine's input, and to
+  // the buttons through the pointer routing.
+  void Deliver();
+
+  GameControllerScript* Gcs = nullptr;
+  SceneControllerScript* Scs = nullptr;
+
+  long actedFrame = -1;  // scene frame of the last Act
+  eng::Input hand;        // this frame's pointer events of the built-in player
+
+  // Mouse: the button path held, and the frame to let go (-1: none due).
+  std::string heldButton;
+  eng::Vec2 heldPixel;
+  long releaseFrame = -1;
+  bool holdingFast = false;
+  long nextTapFrame = 0;
+  long nextAimFrame = 0;
+  // Aiming finger: the frame to lift it (-1: up).
+  long liftFrame = -1;
+  eng::Vec2 liftPixel;
+
+  // When each button path was first seen shown (for the reaction time).
+  struct Seen {
+    std::string path;
+    long id = 0;     // the button's object (a new one is looked at anew)
+    long since = 0;  // frame it was first seen shown
+    eng::Ref<eng::Object> button;
+  };
+  std::vector<Seen> seen;
+
+  // The shape being steered and the answer it is steered to.
+  eng::Ref<eng::Object> steered;
+  float startAngle = 0.0f;
+  float answerX = 0.0f;
+  float answerAngle = 0.0f;
+  bool haveAnswer = false;
+
+  // The shell the plan is for, the plan, when to plan again, and the shell
+  // the last burst touch was meant for.
+  eng::Ref<eng::Object> plannedShell;
+  Shot plan;
+  long replanFrame = 0;
+  eng::Ref<eng::Object> burstShell;
+  bool rebuildNoted = false;
+  int levelPlayed = -1;  // the stored level of the level on the screen
+  bool stopAsked = false;
+};
