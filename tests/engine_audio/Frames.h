@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers: running frames the way the game loop does, reading back the
 // trace, collecting log lines.
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -41,7 +42,11 @@ inline eng::Scene& FreshScreen(const std::string& name = "AudioTestScreen") {
 // Trace lines written while it lives.
 class TraceCapture {
  public:
-  TraceCapture() : path_(std::string(::testing::TempDir()) + "engine_audio_trace.jsonl") { eng::E().OpenTrace(path_); }
+  // One file per test process: ctest runs the tests of this program side by side.
+  TraceCapture()
+      : path_(std::string(::testing::TempDir()) + "engine_audio_trace-" + std::to_string(::getpid()) + ".jsonl") {
+    eng::E().OpenTrace(path_);
+  }
   ~TraceCapture() { eng::E().OpenTrace("/dev/null"); }
   // Every event of that name so far, in order.
   std::vector<nlohmann::json> Events(std::string_view name) {
