@@ -197,6 +197,9 @@ void CrabWeaponScriptInhWeaponScript::OnFrame() {
   if (!inflateStart) return;
   inflateTime += scene().deltaTime();
   object().SetLocalScale(InflateScale(inflateTime));
+  // A resting block sleeps; keep the crab's block awake while it swells so
+  // that it meets the blocks resting beside it.
+  if (eng::Object* block = object().parent(); block && block->body()) block->body()->AddForce({0.0f, 0.0f});
   if (inflateTime > wt::kCrabLifeTime) scene().Destroy(&object());
 }
 

@@ -1,0 +1,153 @@
+// A whole battle on the game screen: the first level's enemy boat as the game
+// builds it, both boats then armed with every kind of weapon block, the
+// battle started, and run until an engine dies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Registry.h"
+#include "blocks/BlockScript.h"
+#include "engine/Engine.h"
+#include "engine/LogSink.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "flow/GameControllerScript.h"
+#include "flow/GameStatus.h"
+#include "shapes/ShapeScript.h"
+#include "support/RunProgram.h"
+
+namespace {
+
+// Shapes that between them carry every weapon block kind, dropped in rows
+// onto the player's boat (the enemy's get the same, mirrored).
+struct Drop {
+  const char* shape;
+  eng::Vec2 at;
+};
+const Drop kArmoury[] = {
+    // On the deck: fire behind the engine; rock, octopus and a bomb before it.
+    {"ShapeS1Pref", {-6.95f, -1.9f}}, {"ShapeO2Pref", {-4.9f, -1.6f}}, {"ShapeO4Pref", {-3.9f, -1.6f}},
+    {"ShapeT3Pref", {-3.05f, -1.9f}},
+    // The two mothers, a crab on the bomb, poison on the engine.
+    {"ShapeO5Pref", {-4.9f, -0.5f}}, {"ShapeO1Pref", {-3.9f, -0.5f}}, {"ShapeS3Pref", {-3.05f, -1.3f}},
+    {"ShapeJ2Pref", {-6.0f, -0.9f}},
+    // Lasers, thunder and healers; then missile, bullet with ninja, sleep.
+    {"ShapeX1Pref", {-4.9f, 0.4f}}, {"ShapeX5Pref", {-3.9f, 0.4f}}, {"ShapeL5Pref", {-6.0f, 0.3f}},
+    {"ShapeJ5Pref", {-4.4f, 1.6f}}, {"ShapeL2Pref", {-4.4f, 2.7f}}, {"ShapeT4Pref", {-4.4f, 3.8f}},
+    // A crab that fell between the boats onto the net, facing the other
+    // side's: the two swell into each other.
+    {"ShapeS3Pref", {-0.6f, -2.8f}},
+};
+
+class Lines : public eng::LogSink {
+ public:
+  Lines() { eng::SetLogSink(this); }
+  ~Lines() override { eng::SetLogSink(nullptr); }
+  void OnLog(std::string_view line, bool error) override {
+    ++count[std::string(line)];
+    if (error) errors.emplace_back(line);
+  }
+  std::map<std::string, int> count;
+  std::vector<std::string> errors;
+};
+
+class Battle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Options o;
+    o.headless = true;
+    o.mute = true;
+    o.lang = "en";
+    o.dataDir = MakeTempDir("battle");
+    eng::E().Configure(o);
+    RegisterGame();
+    oldCout_ = std::cout.rdbuf(trace_.rdbuf());
+    eng::E().OpenTrace("-");
+    GameControllerScript::sRestart = true;
+  }
+  void TearDown() override {
+    GameControllerScript::sRestart = false;
+    eng::E().OpenTrace("/dev/null");  // later tests print nothing
+    std::cout.rdbuf(oldCout_);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::E().BeginFrame(eng::kFixedStep);
+      eng::E().scene().RunFrame(eng::kFixedStep);
+      eng::E().ApplyPendingScreen();
+    }
+  }
+  void Arm(eng::Scene& scene, bool enemy) {
+    for (const Drop& d : kArmoury) {
+      eng::Object* go = scene.Instantiate(d.shape);
+      ASSERT_NE(go, nullptr) << d.shape;
+      go->SetPosition({enemy ? -d.at.x : d.at.x, d.at.y});
+      ShapeScript* shape = go->Get<ShapeScript>();
+      ASSERT_NE(shape, nullptr);
+      if (enemy) {
+        shape->MakeEnemyShape(0.0f);
+      } else {
+        // Not steered: each block drops by itself, as a forced drop does.
+        shape->MakePlayerShape();
+        for (eng::Object* c : go->children())
+          if (BlockScript* b = c->Get<BlockScript>()) b->MakeBlockCompulsory();
+      }
+    }
+  }
+
+  std::stringstream trace_;
+  std::streambuf* oldCout_ = nullptr;
+};
+
+TEST_F(Battle, EveryWeaponOnBothBoatsFightsUntilAnEngineDies) {
+  Lines log;
+  eng::E().settings().SetInt(GameControllerScript::LEVEL, 0);
+  eng::Scene& scene = eng::E().LoadScreenNow("GameScene");
+  eng::Object* gc = scene.Find("GameController");
+  ASSERT_NE(gc, nullptr);
+  GameControllerScript* gcs = gc->Get<GameControllerScript>();
+  for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) Frames(1);
+  ASSERT_EQ(gcs->GetGameStatus(), GameStatus::MADE_ENEMY);
+  Arm(scene, false);
+  Arm(scene, true);
+  Frames(240);  // everything settles
+  gcs->TestStartActionTrue();
+
+  int frames = 0;
+  for (; frames < 150 * 60 && gcs->GetGameStatus() != GameStatus::DECIDED_LOSE; ++frames) Frames(1);
+  EXPECT_EQ(gcs->GetGameStatus(), GameStatus::DECIDED_LOSE) << "undecided after " << frames << " frames";
+  EXPECT_NE(gcs->winSide, WinSide::YET);
+
+  // Both engines were hit (healing may bring one back), and the loser's
+  // went down to nothing.
+  std::map<std::string, std::vector<int>> hp;
+  for (const nlohmann::json& line : ParseTrace(trace_.str()))
+    if (line["event"] == "hp") hp[line["side"].get<std::string>()].push_back(line["value"].get<int>());
+  for (const char* side : {"player", "enemy"}) {
+    SCOPED_TRACE(side);
+    ASSERT_FALSE(hp[side].empty());
+    EXPECT_LT(*std::min_element(hp[side].begin(), hp[side].end()), 100000);
+  }
+  EXPECT_EQ(hp[gcs->winSide == WinSide::PLAYER ? "enemy" : "player"].back(), 0);
+
+  for (const char* line : {"PoisonEffect", "Thunder Lighting", "Crab Trigger0", "Crab Trigger1", "Crab Trigger 2",
+                           "Heal"})
+    EXPECT_GT(log.count[line], 0) << line;
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+  // Spent effects and released clouds clear themselves away: what is left
+  // is about the loaded weapons, their sound objects and what is in flight.
+  int effects = 0;
+  for (eng::Object* o : scene.AllObjects())
+    if (!o->parent() && o->emitter()) ++effects;
+  EXPECT_LT(effects, 60);
+}
+
+}  // namespace
