@@ -10,6 +10,7 @@
 #include "engine/Ui.h"
 #include "controls/AutoPlayScript.h"
 #include "controls/ConstructionControls.h"
+#include "controls/TouchInputScript.h"
 #include "flow/CoinScript.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
@@ -149,6 +150,7 @@ void BuildGameScene(eng::Scene& scene) {
   BuildSafetyNet(scene);
   // --- pieces of other subsystems, one call line each, from here on ---
   BuildConstructionControls(scene, canvas);
+  BuildTouchInput(scene);
   // title, boards and panels: their builder here.
   AddTitlePieces(scene);
   AddDisplaySetting(scene);

@@ -199,12 +199,12 @@ const EmitterLook kHealGlow{.sprite = "ParticleRing", .burst = 1, .lifetime = 0.
                             .endSize = 5.0f, .color = {0.6f, 1.0f, 0.6f, 0.85f}, .playOnCreate = false,
                             .removeWhenDone = false};
 // Thunder cloud: dark puffs drifting 2.5 units a second towards the other
-// side; the middle one after 10 s is about 8 units on, over the other boat.
-const EmitterLook kThunderCloud{.sprite = "ParticleSmoke", .shape = EmitterShape::Circle, .shapeRadius = 0.3f,
-                                .duration = 11.0f, .rate = 3.0f, .maxParticles = 60, .lifetime = 6.5f,
-                                .lifetimeRandom = 0.5f, .speed = 0.2f, .speedRandom = 0.1f, .size = 0.65f,
-                                .sizeRandom = 0.15f, .endSize = 1.2f, .endAlpha = 0.3f,
-                                .color = {0.56f, 0.58f, 0.68f, 0.9f}, .endColor = {0.85f, 0.85f, 0.92f, 1.0f},
+// side; the middle one after 10 s is about 9 units on, over the other boat.
+const EmitterLook kThunderCloud{.sprite = "ParticleSmoke", .shape = EmitterShape::Circle, .shapeRadius = 0.25f,
+                                .duration = 10.5f, .rate = 1.6f, .maxParticles = 40, .lifetime = 7.5f,
+                                .lifetimeRandom = 0.5f, .speed = 0.15f, .speedRandom = 0.1f, .size = 0.6f,
+                                .sizeRandom = 0.12f, .endSize = 1.25f, .endAlpha = 0.25f,
+                                .color = {0.5f, 0.52f, 0.64f, 0.85f}, .endColor = {0.85f, 0.85f, 0.92f, 1.0f},
                                 .drift = {2.5f, 0.0f}, .playOnCreate = false};
 
 // Trails and glows of flying weapons.
