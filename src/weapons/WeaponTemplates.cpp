@@ -216,12 +216,12 @@ const EmitterLook kMissileFlame{.sprite = "ParticleFlame", .shape = EmitterShape
                                 .looping = true, .duration = 1.0f, .rate = 25.0f, .lifetime = 0.12f, .speed = 1.5f,
                                 .size = 0.16f, .endSize = 0.5f, .color = {1.0f, 0.7f, 0.3f, 1.0f},
                                 .playOnCreate = false, .removeWhenDone = false, .order = 1};
-const EmitterLook kShellGlow{.sprite = "ParticleSoft", .looping = true, .duration = 1.0f, .rate = 30.0f,
-                             .lifetime = 0.3f, .speed = 0.1f, .size = 0.24f, .endSize = 0.3f,
-                             .color = {1.0f, 0.6f, 0.3f, 0.8f}, .playOnCreate = false, .removeWhenDone = false};
-const EmitterLook kPelletGlow{.sprite = "ParticleSoft", .looping = true, .duration = 1.0f, .rate = 25.0f,
-                              .lifetime = 0.15f, .speed = 0.0f, .size = 0.12f, .endSize = 0.4f,
-                              .color = {1.0f, 0.7f, 0.35f, 0.8f}, .removeWhenDone = false};
+const EmitterLook kShellGlow{.sprite = "ParticleSoft", .looping = true, .duration = 1.0f, .rate = 40.0f,
+                             .lifetime = 0.3f, .speed = 0.1f, .size = 0.32f, .endSize = 0.3f,
+                             .color = {1.0f, 0.6f, 0.3f, 0.85f}, .playOnCreate = false, .removeWhenDone = false};
+const EmitterLook kPelletGlow{.sprite = "ParticleSoft", .looping = true, .duration = 1.0f, .rate = 40.0f,
+                              .lifetime = 0.22f, .speed = 0.0f, .size = 0.22f, .endSize = 0.3f,
+                              .color = {1.0f, 0.75f, 0.35f, 0.9f}, .removeWhenDone = false};
 const EmitterLook kFuse{.sprite = "ParticleSpark", .looping = true, .duration = 1.0f, .rate = 14.0f,
                         .lifetime = 0.25f, .speed = 0.6f, .size = 0.1f, .color = {1.0f, 0.85f, 0.4f, 1.0f},
                         .gravity = 0.2f, .removeWhenDone = false};
