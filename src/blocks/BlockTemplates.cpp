@@ -10,6 +10,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "weapons/EngineWeapons.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ void AddKindOf(eng::Object& o) {
   o.Add<Kind>();
 }
 
+// The engine block also carries the gear that spins while the battle runs.
+void AddEngineKind(eng::Object& o) {
+  o.Add<EngineBlockScriptInhBlockScript>();
+  AddEngineParts(o);
+}
+
 struct BlockRow {
   BlockTemplateInfo info;
   AddKind addKind;
@@ -70,7 +77,7 @@ struct BlockRow {
 
 #define KIND(Class) #Class
 const BlockRow kRows[] = {
-    {{"EngineBlockPref", kBig, KIND(EngineBlockScriptInhBlockScript)}, AddKindOf<EngineBlockScriptInhBlockScript>, kEngineFace},
+    {{"EngineBlockPref", kBig, KIND(EngineBlockScriptInhBlockScript)}, AddEngineKind, kEngineFace},
     {{"EngineWeaponDummyBlockPref", kCell, KIND(MetalBlockScriptInhBlockScript)}, AddKindOf<MetalBlockScriptInhBlockScript>, kHighFace},
     {{"WoodBlockPref", kCell, KIND(WoodBlockScriptInhBlockScript)}, AddKindOf<WoodBlockScriptInhBlockScript>, kPlainFace},
     {{"MetalBlockPref", kCell, KIND(MetalBlockScriptInhBlockScript)}, AddKindOf<MetalBlockScriptInhBlockScript>, kPlainFace},
