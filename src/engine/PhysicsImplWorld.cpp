@@ -706,6 +706,9 @@ void PhysicsWorld::Impl::BuildFixtures(Collider& c, b2Body* target, Vec2 relPos,
       break;
   }
   MarkRefresh(target);
+  // A resting body would never notice its new shape (a swelling trigger finds
+  // nothing until the body wakes).
+  if (target->GetType() != b2_staticBody) target->SetAwake(true);
 }
 
 void PhysicsWorld::Impl::DropFixtures(Collider::Impl& ci) {

@@ -457,6 +457,24 @@ TEST_F(PhysicsTest, RescalingATriggerKeepsItsContactsGoing) {
   (void)target;
 }
 
+TEST_F(PhysicsTest, ASwellingTriggerOnARestingBodyFindsItsNeighbour) {
+  // The crab swells around its block: the growing trigger of a child without
+  // a body of its own must meet a block resting beside it, although nothing moves.
+  Scenery("Floor", {0.0f, -0.5f}, {6.0f, 0.5f});
+  Object& block = Box("Block", {0.0f, 0.0f}, BodyType::Dynamic);
+  Object& claws = scene.CreateObject("Claws", &block);
+  claws.AddCircleCollider(0.2f, {}, true);
+  Object& neighbour = Box("Neighbour", {1.0f, 0.0f}, BodyType::Dynamic);
+  auto& r = claws.Add<Recorder>();
+  Run(180);  // long enough for both to fall asleep
+  ASSERT_FALSE(B2(block)->IsAwake());
+  ASSERT_FALSE(B2(neighbour)->IsAwake());
+  ASSERT_EQ(r.Count("Neighbour", true), 0);
+  claws.SetLocalScale({4.0f, 4.0f});
+  Run(3);
+  EXPECT_EQ(r.Count("Neighbour", true), 1);
+}
+
 // --- joints ------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, FixedJointHoldsBodiesTogetherUnderGravity) {
