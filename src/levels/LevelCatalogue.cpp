@@ -75,6 +75,17 @@ const ShapeInfoClass* LevelCatalogue::GetShapeInfo(int scene, BlockType type, in
   return GetShapeInfo(scene, static_cast<int>(type), index);
 }
 
+bool LevelCatalogue::SetShapeInfo(int scene, BlockType type, int index, std::optional<ShapeInfoClass> entry) {
+  const int t = static_cast<int>(type);
+  if (scene < 0 || scene >= static_cast<int>(allScene.size())) return false;
+  auto& lists = allScene[static_cast<std::size_t>(scene)];
+  if (t < 0 || t >= static_cast<int>(lists.size())) return false;
+  SlotList& list = lists[static_cast<std::size_t>(t)];
+  if (index < 0 || index >= list.Capacity()) return false;
+  list[index] = std::move(entry);
+  return true;
+}
+
 int LevelCatalogue::CountShapes(int scene, BlockType type) const {
   int count = 0;
   for (int i = 0; i < GetListCapacity(type); ++i) {

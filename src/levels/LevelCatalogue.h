@@ -56,6 +56,11 @@ class LevelCatalogue {
   // the offers pass around (0 ORIGINAL, 1 ADD, 2 HELP, 3 ENEMY).
   const ShapeInfoClass* GetShapeInfo(int scene, int type, int index) const;
 
+  // Puts an entry into (or, with nullopt, empties) one slot of a built
+  // catalogue, as the design screen and tests lay out their own scenes.
+  // False, changing nothing, for a slot that does not exist.
+  bool SetShapeInfo(int scene, BlockType type, int index, std::optional<ShapeInfoClass> entry);
+
   // Number of entries in a scene's list (0 for an empty or unknown one).
   int CountShapes(int scene, BlockType type) const;
 

@@ -62,6 +62,8 @@ class SceneControllerScript : public eng::Behaviour {
   // The catalogue, for readers of entries (layout tools, tests):
   // GetAllScene().GetShapeInfo(scene, list kind, index), nullptr when empty.
   const LevelCatalogue& GetAllScene() const { return allScene; }
+  // For tests that lay out a scene of their own after the build.
+  LevelCatalogue& EditAllScene() { return allScene; }
 
   // --- scene assembly ---
   void PutEnemyBlock(int sceneNumber);

@@ -86,6 +86,25 @@ TEST_F(SceneAssemblyTest, EveryListOfEverySceneIsServedToItsEmptySlot) {
   }
 }
 
+TEST_F(SceneAssemblyTest, EnemySlotsAreAllVisitedAcrossGaps) {
+  StartLevel(0);
+  LevelCatalogue& cat = scs->EditAllScene();
+  const int before = CountEnemyShapes();
+  ASSERT_GE(before, 2);
+  // A gap in slot 1 and a last entry in slot 29: the walk goes past the gap
+  // to the end of the list.
+  ASSERT_TRUE(cat.SetShapeInfo(0, BlockType::ENEMY, 1, std::nullopt));
+  ASSERT_TRUE(cat.SetShapeInfo(0, BlockType::ENEMY, 29, ShapeInfoClass("ShapeO1Pref", Vector3(4.75f, 1.0f, 0), 0.0f)));
+  EXPECT_FALSE(cat.SetShapeInfo(0, BlockType::ENEMY, 30, std::nullopt));
+  scs->PutEnemyBlock(0);
+  EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
+  EXPECT_EQ(CountEnemyShapes(), before + (before - 1) + 1);
+  bool lastPlaced = false;
+  for (eng::Object* o : scene().AllObjects())
+    lastPlaced |= o->name() == "ShapeO1Pref(Clone)" && o->position().x == 4.75f;
+  EXPECT_TRUE(lastPlaced);
+}
+
 TEST_F(SceneAssemblyTest, ServedShapeStartsAtItsStartPositionAndIsSteered) {
   StartLevel(2);
   PressStart();
