@@ -212,14 +212,19 @@ int RunSoak(const std::string& exe, int from, int last) {
   const SoakReport rep = ReadSoakTrace(trace);
   const std::string err = ReadAll(dir / "stderr.txt");
 
-  std::cout << "level  result  frames  live_objects  rss_MiB\n";
+  // live: objects alive just before the next build; fading: of those, left
+  // from the level and gone 1.5 s later; settled: what the screen comes back to.
+  std::cout << "level  result  frames   live  fading  settled  rss_MiB\n";
   std::cout << Padded("fresh", 5) << "  " << Padded("-", 6) << "  " << Padded("-", 6) << "  "
-            << Padded(std::to_string(rep.baselineObjects), 12) << "  " << Fixed(rep.baselineRssKiB / 1024.0, 7, 1)
+            << Padded(std::to_string(rep.baselineObjects), 5) << "  " << Padded("-", 6) << "  "
+            << Padded(std::to_string(rep.baselineObjects), 7) << "  " << Fixed(rep.baselineRssKiB / 1024.0, 7, 1)
             << '\n';
   for (const SoakLevel& l : rep.levels)
     std::cout << Padded(std::to_string(l.level), 5) << "  " << Padded(l.won ? "won" : "lost", 6) << "  "
-              << Padded(std::to_string(l.frames), 6) << "  " << Padded(std::to_string(l.liveObjects), 12) << "  "
-              << Fixed(l.rssKiB / 1024.0, 7, 1) << '\n';
+              << Padded(std::to_string(l.frames), 6) << "  " << Padded(std::to_string(l.liveObjects), 5) << "  "
+              << Padded(l.stale < 0 ? "-" : std::to_string(l.leftovers - l.stale), 6) << "  "
+              << Padded(l.stale < 0 ? "-" : std::to_string(l.Settled()), 7) << "  " << Fixed(l.rssKiB / 1024.0, 7, 1)
+              << '\n';
   std::cout << "soak: " << rep.levels.size() << " levels played, " << rep.frames << " frames ("
             << Fixed(rep.frames / FRAMES_PER_SECOND, 0, 0) << " s of play) in " << Fixed(wall, 0, 1) << " s, "
             << (rep.reachedEnding ? "reached the ending" : "did not reach the ending") << '\n';
@@ -356,9 +361,20 @@ SoakReport ReadSoakTrace(std::istream& trace) {
         l.won = j->value("won", false);
         l.frames = frame - lastRebuild;
         l.liveObjects = j->value("live", -1);
+        l.screenObjects = j->value("screen", -1);
+        if (auto it = j->find("leftovers"); it != j->end() && it->is_object())
+          for (auto& [name, count] : it->items()) l.leftovers += count.get<int>();
         l.rssKiB = j->value("rss", 0L);
         lastRebuild = frame;
         r.levels.push_back(l);
+      } else if (v == "settled" && !r.levels.empty()) {
+        SoakLevel& l = r.levels.back();
+        l.stale = 0;
+        if (auto it = j->find("stale"); it != j->end() && it->is_array())
+          for (auto& name : *it) {
+            ++l.stale;
+            if (l.staleNames.size() < QUOTED_ERRORS) l.staleNames.push_back(name.get<std::string>());
+          }
       } else if (v == "ending") {
         r.reachedEnding = true;
       }
@@ -386,10 +402,17 @@ std::vector<std::string> SoakProblems(const SoakReport& r, std::string_view stde
     p.push_back(s);
   }
   if (r.baselineObjects < 0) p.push_back("no count of the freshly built screen in the trace (was --autoplay on?)");
-  for (const SoakLevel& l : r.levels)
-    if (l.liveObjects != r.baselineObjects)
-      p.push_back("level " + std::to_string(l.level) + ": " + std::to_string(l.liveObjects) +
-                  " live objects at its rebuild, the fresh screen had " + std::to_string(r.baselineObjects));
+  for (const SoakLevel& l : r.levels) {
+    const std::string at = "level " + std::to_string(l.level) + ": ";
+    if (l.screenObjects != r.baselineObjects)
+      p.push_back(at + std::to_string(l.screenObjects) + " of the screen's own " + std::to_string(r.baselineObjects) +
+                  " objects are left at its rebuild");
+    if (l.stale > 0) {
+      std::string s = at + std::to_string(l.stale) + " object(s) left from it outlive the next build";
+      for (const std::string& n : l.staleNames) s += "; " + n;
+      p.push_back(s);
+    }
+  }
   if (r.levels.size() >= 2) {
     const long growth = r.levels.back().rssKiB - r.levels.front().rssKiB;
     if (growth > SOAK_RSS_GROWTH_LIMIT_KIB)

@@ -14,12 +14,14 @@
 // `blockboat balance --play` is the soak: the levels are played in a row in
 // one process, as a player who pressed play does, through the teardown and
 // rebuild between levels. It prints each level's result with the live
-// objects and the resident memory of the process just before the level was
-// torn down and the next one built, and fails (exit status 1) on a sanitizer
-// report, an error line in the log, a live-object count that does not come
-// back to the count of the freshly built screen, memory that grows from level
-// to level, or a run that does not reach the ending.
+// objects and the resident memory of the process just before the next level
+// is built (objects left from the level must all be gone 1.5 s later: a
+// weapon's sound plays out for a second), and fails (exit status 1) on a
+// sanitizer report, an error line in the log, a live-object count that does
+// not settle back to the count of the freshly built screen, memory that grows
+// from level to level, or a run that does not reach the ending.
 #include <iosfwd>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,8 +77,14 @@ struct SoakLevel {
   int level = 0;      // the stored level that was played
   bool won = false;
   long frames = 0;    // frames from its build to its rebuild
-  int liveObjects = 0;  // just before the teardown's end and the next build
+  int liveObjects = 0;    // just before the next build
+  int screenObjects = 0;  // of those, the screen's own
+  int leftovers = 0;      // of those, left from the level (sounds playing out)
+  int stale = -1;         // leftovers still alive 1.5 s later (-1: not looked at)
+  std::vector<std::string> staleNames;
   long rssKiB = 0;
+  // The count the screen settles back to: its own objects and what stays.
+  int Settled() const { return screenObjects + std::max(stale, 0); }
 };
 
 struct SoakReport {

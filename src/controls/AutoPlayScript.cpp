@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "blocks/BlockScript.h"
 #include "controls/ButtonScript.h"
 #include "engine/Engine.h"
@@ -28,7 +30,6 @@ constexpr const char* MOVE_RIGHT = "Canvas/RightButton";
 constexpr const char* TURN_CCW = "Canvas/TurnRightButton";  // +90 degrees
 constexpr const char* TURN_CW = "Canvas/TurnLeftButton";    // -90 degrees
 constexpr const char* FAST = "Canvas/FastButton";
-constexpr const char* OFFER_BOARD = "AddBoardPref(Clone)";
 constexpr const char* OFFER_BUY = "AddBoardPref(Clone)/Canvas/AddOkButton";
 constexpr const char* OFFER_CLOSE = "AddBoardPref(Clone)/Canvas/CloseButton";
 constexpr const char* WIN_OK = "DisplayWinPref(Clone)/WinCanvas/OkButton";
@@ -115,6 +116,7 @@ long AutoPlayScript::ResidentKiB() {
 // Lifecycle
 
 void AutoPlayScript::OnCreate() {
+  for (const eng::Object* o : scene().AllObjects()) screenIds.insert(o->id());
   // The screen is built and no level yet: the count every teardown must come back to.
   eng::E().Trace("autoplay", {{"value", "baseline"},
                               {"live", scene().liveObjectCount()},
@@ -193,15 +195,39 @@ void AutoPlayScript::NoteRebuild() {
   const bool due = Gcs->GetGameStatus() == GameStatus::REQUEST_NEXT && Gcs->IsDestoryIndOn() &&
                    Gcs->GetAllObjectDestoryCounter() >= GameControllerScript::DESTROY_WAIT_FRAMES;
   if (due && !rebuildNoted) {
-    // This frame's controller step tears the level down to its end and builds the next.
+    // This frame's controller step finishes the teardown and builds the next
+    // level. What is here besides the screen's own objects should be on its
+    // way out (a weapon's sound plays out for a second after the weapon).
+    nlohmann::json kinds = nlohmann::json::object();
+    leftovers.clear();
+    int screenObjects = 0;
+    for (eng::Object* o : scene().AllObjects()) {
+      if (screenIds.count(o->id())) {
+        ++screenObjects;
+        continue;
+      }
+      leftovers.push_back(o->ref());
+      kinds[o->name()] = kinds.value(o->name(), 0) + 1;
+    }
     eng::E().Trace("autoplay", {{"value", "rebuild"},
                                 {"played", levelPlayed},
                                 {"won", Gcs->winSide == WinSide::PLAYER},
                                 {"live", scene().liveObjectCount()},
+                                {"screen", screenObjects},
+                                {"leftovers", kinds},
                                 {"rss", ResidentKiB()},
                                 {"next", GameControllerScript::sLevel}});
+    settleFrame = actedFrame + LEFTOVER_FRAMES;
   }
   rebuildNoted = due;
+  if (settleFrame >= 0 && actedFrame >= settleFrame) {
+    settleFrame = -1;
+    nlohmann::json stale = nlohmann::json::array();
+    for (const auto& r : leftovers)
+      if (r) stale.push_back(r->Path());
+    leftovers.clear();
+    eng::E().Trace("autoplay", {{"value", "settled"}, {"stale", stale}});
+  }
 }
 
 bool AutoPlayScript::HandlePanels() {
@@ -226,10 +252,10 @@ bool AutoPlayScript::PressStartOrTitle() {
 }
 
 bool AutoPlayScript::HandleOfferBoard() {
-  if (!scene().Find(OFFER_BOARD)) return false;
+  // A board with its buttons (one with a shortage notice has none and goes by itself).
   eng::Object* buy = ReadyButton(OFFER_BUY);
   eng::Object* close = ReadyButton(OFFER_CLOSE);
-  if (!buy || !close || !MouseFree()) return true;  // a shortage notice, or still looking
+  if (!buy || !close || !MouseFree()) return false;
   if (IsAction(Gcs->GetGameStatus())) {
     // The press is a touch as well: it would burst a shell in flight early.
     const auto* shell = ShellOf(Gcs->playerEngineWeapon.get());
@@ -244,6 +270,13 @@ bool AutoPlayScript::SteerShape() {
   eng::Object* moving = Scs->GetMovingBlock();
   if (moving != steered.get()) {
     if (holdingFast) ReleaseMouse();
+    if (eng::Object* done = steered.get(); done && haveAnswer)
+      eng::E().Trace("autoplay", {{"value", "placed"},
+                                  {"shape", done->name()},
+                                  {"x", done->position().x},
+                                  {"angle", done->rotation() - startAngle},
+                                  {"answerX", answerX},
+                                  {"answerAngle", answerAngle}});
     steered = moving ? moving->ref() : eng::Ref<eng::Object>();
     haveAnswer = false;
     if (moving) {
@@ -389,18 +422,31 @@ void AutoPlayScript::Aim() {
 // Hands
 
 void AutoPlayScript::LookAtButtons() {
-  for (const char* path : WATCHED) {
-    eng::UiButton* b = eng::FindButton(scene(), path);
-    eng::Object* o = b ? &b->object() : nullptr;
-    const bool usable = o && o->Path() == path && b->interactable() && !o->destroyPending();
+  // One pass over the screen: only buttons named as a watched one are asked for their path.
+  std::vector<eng::Object*> shown(std::size(WATCHED), nullptr);
+  for (const auto& holder : scene().objects()) {
+    eng::Object& o = *holder;
+    const eng::UiButton* b = o.button();
+    if (!b || !b->interactable() || o.destroyPending()) continue;
+    for (std::size_t i = 0; i < std::size(WATCHED); ++i) {
+      if (shown[i]) continue;
+      const std::string_view path = WATCHED[i];
+      if (!path.ends_with(o.name()) || !o.activeInHierarchy() || o.Path() != path) continue;
+      shown[i] = &o;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < std::size(WATCHED); ++i) {
+    const std::string_view path = WATCHED[i];
     auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.path == path; });
-    if (!usable) {
+    eng::Object* o = shown[i];
+    if (!o) {
       if (it != seen.end()) seen.erase(it);
       continue;
     }
     if (it == seen.end() || it->id != o->id()) {
       if (it != seen.end()) seen.erase(it);
-      seen.push_back({path, o->id(), actedFrame, o->ref()});
+      seen.push_back({std::string(path), o->id(), actedFrame, o->ref()});
     }
   }
 }

@@ -10,23 +10,35 @@
 // button; turns each served shape to its answer angle and moves it to its
 // answer x, then holds the fast button until it lands; buys add shapes while
 // the coins reach the price and closes the offer otherwise; buys help shapes
-// when offered; aims each engine shell at the enemy's engine block (a lob on
-// the flat arc of the shell's fall) and bursts it near the target; confirms
-// the win/lose panel and plays the offered videos.
+// when offered (never while its shell is in flight: a press is a touch too);
+// aims each engine shell at the enemy's engine block, along the middle of the
+// widest run of throws that reach it untouched (the shell hits whole), or,
+// when every throw meets a block first, at the block nearest the engine and
+// bursts the shell just before it (while a touch still bursts it: once the
+// next shell is loaded a touch aims that one); confirms the win/lose panel
+// and plays the offered videos. Every press is a mouse press at the button's
+// centre, held one frame; the fast button is held while its shape falls.
 //
 // Sits on "GameController" beside the controllers. It acts once a frame, at
 // the first physics step of the frame (before every per-frame step, so the
 // buttons and the touch reader see its input in the same frame) or, in a
 // frame without a physics step, at its own per-frame step. Presses it makes
 // are routed to the buttons by the engine's pointer routing, as the frame
-// loop routes the window's events; every press is released again.
+// loop routes the window's events (the loop has routed the frame's own
+// events before the scene's frame began, and clears them all when the next
+// frame begins); every press is released again.
 //
-// For the soak it traces, headless and windowed alike, an "autoplay" event
-// {"value":"rebuild","played":L,"won":B,"live":N,"rss":KB,"next":L2} just
-// before every rebuild of a level (and once as "baseline" when the screen is
-// built, before the first level), and headless it
-// ends the run when the game moves on to the ending screen.
+// For the soak it traces "autoplay" events: {"value":"baseline","live":N,
+// "rss":KB} when the screen is built; {"value":"rebuild","played":L,
+// "won":B,"live":N,"screen":S,"leftovers":{name:count},"rss":KB,"next":L2}
+// just before every rebuild of a level (S of the N live objects are the
+// screen's own, the rest are left from the level); {"value":"settled",
+// "stale":[paths]} LEFTOVER_FRAMES later, naming the leftovers still alive;
+// and for each steered shape once it has landed, {"value":"placed","shape":
+// name,"x":X,"angle":A,"answerX":X0,"answerAngle":A0} (A from its start).
+// Headless it ends the run when the game moves on to the ending screen.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -67,12 +79,12 @@ class AutoPlayScript : public eng::Behaviour {
   // Aiming: the throws looked at, degrees, and how often the plan is made anew.
   static constexpr float AIM_MIN_ANGLE = -20.0f;
   static constexpr float AIM_MAX_ANGLE = 80.0f;
-  static constexpr float AIM_SCAN_STEP = 1.0f;
-  static constexpr int REPLAN_FRAMES = 20;
+  static constexpr float AIM_SCAN_STEP = 2.0f;
+  static constexpr int REPLAN_FRAMES = 30;
   static constexpr float AIM_TOUCH_MIN_RADIUS = 0.5f;
   // A planned throw is followed in steps of this length, world units, for at
   // most this long, and ends at the sea or beyond the right edge.
-  static constexpr float PATH_STEP = 0.2f;
+  static constexpr float PATH_STEP = 0.25f;
   static constexpr float PATH_MAX_SECONDS = 4.0f;
   static constexpr float PATH_FLOOR_Y = -4.5f;
   static constexpr float PATH_FAR_X = 10.0f;
@@ -80,6 +92,9 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr float SHELL_HALF_SIZE = 0.12f;
   // Where the engine's aim starts, from the engine shape's place (as the game aims).
   static constexpr eng::Vec2 AIM_ORIGIN_OFFSET{0.35f, -0.35f};
+  // Objects left from a level when the next is built must be gone this many
+  // frames later (a weapon's sound object outlives it by a second).
+  static constexpr int LEFTOVER_FRAMES = 90;
   // Finger used for aiming touches (the mouse presses the buttons).
   static constexpr int AIM_FINGER = 0;
 
@@ -175,6 +190,11 @@ class AutoPlayScript : public eng::Behaviour {
   Shot plan;
   long replanFrame = 0;
   eng::Ref<eng::Object> burstShell;
+  // The screen's own objects (ids), the other objects alive at the last
+  // rebuild, and the frame to look at them again.
+  std::unordered_set<long> screenIds;
+  std::vector<eng::Ref<eng::Object>> leftovers;
+  long settleFrame = -1;
   bool rebuildNoted = false;
   int levelPlayed = -1;  // the stored level of the level on the screen
   bool stopAsked = false;
