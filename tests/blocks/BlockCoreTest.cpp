@@ -100,7 +100,9 @@ TEST_F(BlockCoreTest, DamageAndHealingByRate) {
     EXPECT_EQ(log.Count("Heal"), c.healEffect ? 1 : 0);
     const std::vector<eng::Object*> marks = EyeEffects(b, "EyeDamagePref(Clone)");
     ASSERT_EQ(marks.size(), c.markScale > 0 ? 1u : 0u);
-    if (!marks.empty()) EXPECT_FLOAT_EQ(marks[0]->localScale().x, c.markScale);
+    if (!marks.empty()) {
+      EXPECT_FLOAT_EQ(marks[0]->localScale().x, c.markScale);
+    }
   }
 }
 
@@ -145,8 +147,11 @@ TEST_F(BlockCoreTest, SleepLastsUntilTheReloadAfterTheNextLaunch) {
   unarmed->MakeSleepBlock();
   EXPECT_TRUE(armed->IsBlockSleep());
   EXPECT_FLOAT_EQ(armed->deltaTimeSumRefill, -10.0f);
-  if (armed->weaponObject)
-    if (WeaponScript* w = armed->weaponObject->Get<WeaponScript>()) EXPECT_FLOAT_EQ(w->deltaTimeSumLaunch, -10.0f);
+  if (armed->weaponObject) {
+    if (WeaponScript* w = armed->weaponObject->Get<WeaponScript>()) {
+      EXPECT_FLOAT_EQ(w->deltaTimeSumLaunch, -10.0f);
+    }
+  }
 
   Frames(120);  // the refill timer waits for a launch, whatever the state
   EXPECT_FLOAT_EQ(armed->deltaTimeSumRefill, -10.0f);

@@ -68,7 +68,9 @@ TEST_F(SceneAssemblyTest, EveryListOfEverySceneIsServedToItsEmptySlot) {
       const std::string next = Clone(cat.GetShapeInfo(c.scene, BlockType::ORIGINAL, served + 1));
       eng::Object* preview = scs->GetBeforeBlock();
       EXPECT_EQ(preview ? preview->name() : "", next);
-      if (preview) EXPECT_EQ(preview->position(), SceneControllerScript::PREVIEW_POSITION);
+      if (preview) {
+        EXPECT_EQ(preview->position(), SceneControllerScript::PREVIEW_POSITION);
+      }
       EXPECT_EQ(Shown(scene().FindByName("NextText")), !next.empty());
       ++served;
       Land();
