@@ -214,17 +214,17 @@ int RunSoak(const std::string& exe, int from, int last) {
 
   // live: objects alive just before the next build; fading: of those, left
   // from the level and gone 1.5 s later; settled: what the screen comes back to.
-  std::cout << "level  result  frames   live  fading  settled  rss_MiB\n";
+  std::cout << "level  result  frames   live  fading  settled  heap_MiB  rss_MiB\n";
   std::cout << Padded("fresh", 5) << "  " << Padded("-", 6) << "  " << Padded("-", 6) << "  "
             << Padded(std::to_string(rep.baselineObjects), 5) << "  " << Padded("-", 6) << "  "
-            << Padded(std::to_string(rep.baselineObjects), 7) << "  " << Fixed(rep.baselineRssKiB / 1024.0, 7, 1)
-            << '\n';
+            << Padded(std::to_string(rep.baselineObjects), 7) << "  " << Fixed(rep.baselineHeapKiB / 1024.0, 8, 2)
+            << "  " << Fixed(rep.baselineRssKiB / 1024.0, 7, 1) << '\n';
   for (const SoakLevel& l : rep.levels)
     std::cout << Padded(std::to_string(l.level), 5) << "  " << Padded(l.won ? "won" : "lost", 6) << "  "
               << Padded(std::to_string(l.frames), 6) << "  " << Padded(std::to_string(l.liveObjects), 5) << "  "
               << Padded(l.stale < 0 ? "-" : std::to_string(l.leftovers - l.stale), 6) << "  "
-              << Padded(l.stale < 0 ? "-" : std::to_string(l.Settled()), 7) << "  " << Fixed(l.rssKiB / 1024.0, 7, 1)
-              << '\n';
+              << Padded(l.stale < 0 ? "-" : std::to_string(l.Settled()), 7) << "  " << Fixed(l.heapKiB / 1024.0, 8, 2)
+              << "  " << Fixed(l.rssKiB / 1024.0, 7, 1) << '\n';
   std::cout << "soak: " << rep.levels.size() << " levels played, " << rep.frames << " frames ("
             << Fixed(rep.frames / FRAMES_PER_SECOND, 0, 0) << " s of play) in " << Fixed(wall, 0, 1) << " s, "
             << (rep.reachedEnding ? "reached the ending" : "did not reach the ending") << '\n';
@@ -355,6 +355,7 @@ SoakReport ReadSoakTrace(std::istream& trace) {
       if (v == "baseline" && r.baselineObjects < 0) {
         r.baselineObjects = j->value("live", -1);
         r.baselineRssKiB = j->value("rss", 0L);
+        r.baselineHeapKiB = j->value("heap", 0L);
       } else if (v == "rebuild") {
         SoakLevel l;
         l.level = j->value("played", -1);
@@ -365,6 +366,7 @@ SoakReport ReadSoakTrace(std::istream& trace) {
         if (auto it = j->find("leftovers"); it != j->end() && it->is_object())
           for (auto& [name, count] : it->items()) l.leftovers += count.get<int>();
         l.rssKiB = j->value("rss", 0L);
+        l.heapKiB = j->value("heap", 0L);
         lastRebuild = frame;
         r.levels.push_back(l);
       } else if (v == "settled" && !r.levels.empty()) {
@@ -414,9 +416,9 @@ std::vector<std::string> SoakProblems(const SoakReport& r, std::string_view stde
     }
   }
   if (r.levels.size() >= 2) {
-    const long growth = r.levels.back().rssKiB - r.levels.front().rssKiB;
-    if (growth > SOAK_RSS_GROWTH_LIMIT_KIB)
-      p.push_back("memory grew by " + std::to_string(growth / 1024) + " MiB from the first rebuild to the last");
+    const long growth = r.levels.back().heapKiB - r.levels.front().heapKiB;
+    if (growth > SOAK_HEAP_GROWTH_LIMIT_KIB)
+      p.push_back("the heap grew by " + std::to_string(growth) + " KiB from the first rebuild to the last");
   }
   int won = 0;
   for (const SoakLevel& l : r.levels) won += l.won ? 1 : 0;

@@ -39,9 +39,10 @@ inline constexpr long LEVEL_FRAME_CAP = 60L * 60L * 10L;
 inline constexpr double FRAMES_PER_SECOND = 60.0;
 // The soak: frames the whole run may take, per level played.
 inline constexpr long SOAK_FRAMES_PER_LEVEL = 60L * 60L * 6L;
-// The soak: resident memory may grow this much from the first rebuild to
-// the last one before it counts as a leak, KiB.
-inline constexpr long SOAK_RSS_GROWTH_LIMIT_KIB = 32L * 1024L;
+// The soak: the heap in use may grow this much from the first rebuild to the
+// last one before it counts as a leak, KiB. (The resident memory is printed
+// too, but a sanitizer's allocator keeps what it has, so it is no measure.)
+inline constexpr long SOAK_HEAP_GROWTH_LIMIT_KIB = 4L * 1024L;
 
 // One played level, as read from its trace.
 struct LevelResult {
@@ -83,6 +84,7 @@ struct SoakLevel {
   int stale = -1;         // leftovers still alive 1.5 s later (-1: not looked at)
   std::vector<std::string> staleNames;
   long rssKiB = 0;
+  long heapKiB = 0;
   // The count the screen settles back to: its own objects and what stays.
   int Settled() const { return screenObjects + std::max(stale, 0); }
 };
@@ -90,6 +92,7 @@ struct SoakLevel {
 struct SoakReport {
   int baselineObjects = -1;  // the freshly built screen
   long baselineRssKiB = 0;
+  long baselineHeapKiB = 0;
   std::vector<SoakLevel> levels;
   bool reachedEnding = false;
   int errors = 0;

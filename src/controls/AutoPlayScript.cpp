@@ -1,5 +1,6 @@
 #include "controls/AutoPlayScript.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,6 +106,20 @@ int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
   return turns;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps its own heap (glibc's figures stay empty).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+long AutoPlayScript::HeapKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+#endif
+}
+
 long AutoPlayScript::ResidentKiB() {
   std::ifstream statm("/proc/self/statm");
   long total = 0, resident = 0;
@@ -121,7 +136,13 @@ void AutoPlayScript::OnCreate() {
   eng::E().Trace("autoplay", {{"value", "baseline"},
                               {"live", scene().liveObjectCount()},
                               {"rss", ResidentKiB()},
-                              {"level", GameControllerScript::sLevel}});
+                              {"heap", HeapKiB()}});
+}
+
+AutoPlayScript::~AutoPlayScript() {
+  // Gone with its screen: the hands come off (the buttons went with the screen).
+  if (!heldButton.empty()) eng::E().input().MouseUp(heldPixel);
+  if (liftFrame >= 0) eng::E().input().TouchUp(AIM_FINGER, liftPixel);
 }
 
 void AutoPlayScript::OnFirstFrame() {
@@ -175,6 +196,8 @@ void AutoPlayScript::Deliver() {
 // Decisions
 
 void AutoPlayScript::Decide() {
+  // The screen is about to be replaced: nothing here is worth a press.
+  if (!eng::E().pendingScreen().empty()) return;
   if (!Gcs || !Scs) {
     // The title has no game to read: only its play button.
     if (eng::Object* b = ReadyButton(TITLE_PLAY); b && MouseFree()) PressButton(*b, 1);
@@ -216,6 +239,7 @@ void AutoPlayScript::NoteRebuild() {
                                 {"screen", screenObjects},
                                 {"leftovers", kinds},
                                 {"rss", ResidentKiB()},
+                                {"heap", HeapKiB()},
                                 {"next", GameControllerScript::sLevel}});
     settleFrame = actedFrame + LEFTOVER_FRAMES;
   }

@@ -29,8 +29,8 @@
 // frame begins); every press is released again.
 //
 // For the soak it traces "autoplay" events: {"value":"baseline","live":N,
-// "rss":KB} when the screen is built; {"value":"rebuild","played":L,
-// "won":B,"live":N,"screen":S,"leftovers":{name:count},"rss":KB,"next":L2}
+// "rss":KB,"heap":KB} when the screen is built; {"value":"rebuild","played":L,
+// "won":B,"live":N,"screen":S,"leftovers":{name:count},"rss":KB,"heap":KB,"next":L2}
 // just before every rebuild of a level (S of the N live objects are the
 // screen's own, the rest are left from the level); {"value":"settled",
 // "stale":[paths]} LEFTOVER_FRAMES later, naming the leftovers still alive;
@@ -108,8 +108,13 @@ class AutoPlayScript : public eng::Behaviour {
   // shape from angle `current` to angle `wanted`, degrees.
   static int QuarterTurnsTo(float current, float wanted);
 
-  // Resident memory of this process in KiB (0 where it cannot be read).
+  // Resident memory of this process in KiB (0 where it cannot be read), and
+  // the memory its heap hands out now, KiB (what the game holds: a sanitizer's
+  // or the allocator's own reserves are not counted).
   static long ResidentKiB();
+  static long HeapKiB();
+
+  ~AutoPlayScript() override;
 
  protected:
   void OnCreate() override;

@@ -172,11 +172,11 @@ TEST(Soak, TheVerdictNamesEveryKindOfFault) {
   withError += R"J({"event":"error","frame":8500,"value":"cannot find template X"})J" "\n";
   std::istringstream in(withError);
   balance::SoakReport r = balance::ReadSoakTrace(in);
-  r.levels.back().rssKiB = r.levels.front().rssKiB + balance::SOAK_RSS_GROWTH_LIMIT_KIB + 1024;
+  r.levels.back().heapKiB = r.levels.front().heapKiB + balance::SOAK_HEAP_GROWTH_LIMIT_KIB + 1024;
   std::string all;
   for (const auto& p : balance::SoakProblems(r, "", 0, 2)) all += p + "\n";
   EXPECT_NE(all.find("\"cannot find template X\""), std::string::npos) << all;
-  EXPECT_NE(all.find("memory grew"), std::string::npos) << all;
+  EXPECT_NE(all.find("the heap grew"), std::string::npos) << all;
 }
 
 // The real report for the first two levels, in two processes at once.
