@@ -2,6 +2,7 @@
 
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "screens/GameSceneLayout.h"
 
 DisplaySetting::Fit DisplaySetting::FitFor(float w, float h, float designHalfHeight) {
   Fit f{1.0f, {0.0f, 0.0f, 1.0f, 1.0f}, designHalfHeight};
@@ -32,10 +33,13 @@ void DisplaySetting::Apply(eng::Camera& camera) {
 void DisplaySetting::OnCreate() {
   designHalfHeight = scene().camera().halfHeight();
   Apply(scene().camera());
+  if (scene().camera().halfHeight() > designHalfHeight) ExtendBackdrop(scene());
 }
 
 void DisplaySetting::OnFrame() {
   const eng::Camera& cam = scene().camera();
-  if (static_cast<float>(cam.screenWidth()) != sw || static_cast<float>(cam.screenHeight()) != sh)
+  if (static_cast<float>(cam.screenWidth()) != sw || static_cast<float>(cam.screenHeight()) != sh) {
     Apply(scene().camera());
+    if (scene().camera().halfHeight() > designHalfHeight) ExtendBackdrop(scene());
+  }
 }

@@ -61,6 +61,10 @@ inline constexpr float SAFETY_NET_LEFT_END = -10.0f;  // past the left edge of t
 
 // The sky, the sea and the camera every screen shares.
 void BuildBackdrop(eng::Scene& scene);
+// On screens taller than 16:9 the camera sees more above and below than the
+// sky and sea pictures cover: "SkyTop" and "SeaDeep" carry the sky's top
+// colour and the deep water on past their edges. Made once, when needed.
+void ExtendBackdrop(eng::Scene& scene);
 
 // "GameScene": the backdrop, then the pieces below in this order.
 void BuildGameScene(eng::Scene& scene);
