@@ -79,6 +79,25 @@ bool HasNonAscii(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// The Latin face serves every text whose characters it has (dashes and other
+// punctuation included); only text with characters it lacks, Japanese above
+// all, is drawn in the Japanese face.
+bool LatinFaceHasAll(const std::string& s) {
+  if (!HasNonAscii(s)) return true;
+  TTF_Font* latin = OpenFont(kLatinFont, kProbePoints, 0);
+  if (!latin) return false;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return false;
+    Uint32 code = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    if (code >= 0x20 && !TTF_GlyphIsProvided32(latin, code)) return false;
+    i += length;
+  }
+  return true;
+}
+
 SDL_Surface* Render(TTF_Font* font, const std::string& text, TextAlign align) {
   const int a = align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -98,7 +117,7 @@ SDL_Surface* Render(TTF_Font* font, const std::string& text, TextAlign align) {
 TextSurfaces RenderTextSurfaces(const std::string& text, int pixelHeight, TextAlign align, bool outline) {
   TextSurfaces out;
   if (text.empty() || pixelHeight < 1 || !EnsureTtf()) return out;
-  const std::string file = HasNonAscii(text) ? kJapaneseFont : kLatinFont;
+  const std::string file = LatinFaceHasAll(text) ? kLatinFont : kJapaneseFont;
   const int points = PointsFor(file, pixelHeight);
   TTF_Font* font = OpenFont(file, points, 0);
   if (!font) return out;
