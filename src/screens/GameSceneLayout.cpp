@@ -26,7 +26,7 @@ constexpr eng::Color DEBUG_LOG_COLOR{1.0f, 1.0f, 0.6f, 1.0f};
 // sea picture, and how far (world units) the backdrop reaches past them.
 constexpr eng::Color SKY_TOP_COLOR{0.180f, 0.561f, 0.910f, 1.0f};
 constexpr eng::Color SEA_DEEP_COLOR{0.043f, 0.290f, 0.588f, 1.0f};
-constexpr float BACKDROP_EXTENSION = 10.0f;
+constexpr float BACKDROP_EXTENSION = 20.0f;
 
 // One gauge: a frame with the fill on top. The fill object carries the
 // gauge's name; the enemy's is mirrored so both drain towards the middle.
