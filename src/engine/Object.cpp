@@ -185,6 +185,7 @@ Body& Object::AddBody() {
 
 void Object::RemoveBody() {
   if (body_) removeBody_ = true;
+  scene_->MarkRemovals(this);
 }
 
 Collider& Object::AddBoxCollider(Vec2 size, Vec2 offset, bool trigger) {
@@ -227,10 +228,12 @@ Collider* Object::FindCollider(ColliderShape shape) const {
 void Object::RemoveCollider(Collider* c) {
   for (auto& own : colliders_)
     if (own.get() == c) own->removePending_ = true;
+  scene_->MarkRemovals(this);
 }
 
 void Object::RemoveAllColliders() {
   for (auto& c : colliders_) c->removePending_ = true;
+  scene_->MarkRemovals(this);
 }
 
 FixedJoint& Object::AddFixedJoint() {
@@ -257,10 +260,12 @@ std::vector<Joint*> Object::joints() const {
 void Object::RemoveJoint(Joint* j) {
   for (auto& own : joints_)
     if (own.get() == j) own->removePending_ = true;
+  scene_->MarkRemovals(this);
 }
 
 void Object::RemoveAllJoints() {
   for (auto& j : joints_) j->removePending_ = true;
+  scene_->MarkRemovals(this);
 }
 
 void Object::FlushRemovals() {

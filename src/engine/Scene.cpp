@@ -60,6 +60,7 @@ Object* Scene::Instantiate(std::string_view templateName, Vec2 worldPos, float w
 
 void Scene::Awaken(Object& obj) {
   std::weak_ptr<Object> keep = obj.weak_from_this();
+  if (!obj.behaviours_.empty()) pendingStart_.push_back(keep);
   for (size_t i = 0; i < obj.behaviours_.size(); ++i) obj.behaviours_[i]->RunCreate();
   if (keep.expired()) return;
   const std::vector<Object*> kids = obj.children_;
@@ -129,15 +130,43 @@ bool Scene::HasCall(const Behaviour& b, std::string_view name) const {
 }
 
 void Scene::RunFirstFrames() {
-  // Index loop: a first-frame hook may create objects, which then start in this pass too.
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    std::shared_ptr<Object> o = objects_[i];
-    if (o->destroyRequested_ || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->behaviours_.size(); ++k) {
-      Behaviour& b = *o->behaviours_[k];
-      if (b.created_ && !b.started_ && b.enabled_) b.RunFirstFrame();
+  if (pendingStart_.empty()) return;
+  // In creation order; a first-frame hook may create objects, which then
+  // start in this pass too.
+  for (size_t pass = 0; pass < 4 && !pendingStart_.empty(); ++pass) {
+    std::vector<std::weak_ptr<Object>> todo;
+    todo.swap(pendingStart_);
+    std::stable_sort(todo.begin(), todo.end(), [](const std::weak_ptr<Object>& a, const std::weak_ptr<Object>& b) {
+      auto pa = a.lock(), pb = b.lock();
+      return (pa ? pa->id() : 0) < (pb ? pb->id() : 0);
+    });
+    std::vector<std::weak_ptr<Object>> waiting;  // hidden, or with behaviours not yet created
+    for (auto& w : todo) {
+      std::shared_ptr<Object> o = w.lock();
+      if (!o) continue;
+      bool allStarted = true;
+      if (!o->destroyRequested_ && o->activeInHierarchy()) {
+        for (size_t k = 0; k < o->behaviours_.size(); ++k) {
+          Behaviour& b = *o->behaviours_[k];
+          if (b.created_ && !b.started_ && b.enabled_) b.RunFirstFrame();
+          allStarted = allStarted && b.started_;
+        }
+      } else {
+        allStarted = o->destroyRequested_;
+      }
+      if (!allStarted) waiting.push_back(w);
     }
+    const bool spawned = !pendingStart_.empty();
+    pendingStart_.insert(pendingStart_.end(), waiting.begin(), waiting.end());
+    if (!spawned) break;
   }
+}
+
+const std::vector<Object*>& Scene::Snapshot(std::vector<Object*>& buffer) const {
+  buffer.clear();
+  buffer.reserve(objects_.size());
+  for (auto& o : objects_) buffer.push_back(o.get());
+  return buffer;
 }
 
 void Scene::RunFrame(float dt) {
@@ -154,9 +183,10 @@ void Scene::RunFrame(float dt) {
     physicsCarry_ -= kFixedStep;
     ++steps;
     dt_ = kFixedStep;
-    const std::vector<std::shared_ptr<Object>> snapshot = objects_;
-    for (auto& o : snapshot) {
-      if (!o->activeInHierarchy()) continue;
+    // Objects are freed only at the end of the frame, so plain pointers
+    // taken now stay good for the whole pass.
+    for (Object* o : Snapshot(passBuffer_)) {
+      if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
       for (size_t k = 0; k < o->behaviours_.size(); ++k) {
         Behaviour& b = *o->behaviours_[k];
         if (b.enabled_ && b.started_) b.RunPhysicsStep();
@@ -171,9 +201,8 @@ void Scene::RunFrame(float dt) {
 
   // Per-frame steps of everything that existed when the pass began.
   {
-    const std::vector<std::shared_ptr<Object>> snapshot = objects_;
-    for (auto& o : snapshot) {
-      if (!o->activeInHierarchy()) continue;
+    for (Object* o : Snapshot(passBuffer_)) {
+      if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
       const size_t count = o->behaviours_.size();
       for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
         Behaviour& b = *o->behaviours_[k];
@@ -183,11 +212,8 @@ void Scene::RunFrame(float dt) {
   }
 
   // Particles.
-  {
-    const std::vector<std::shared_ptr<Object>> snapshot = objects_;
-    for (auto& o : snapshot)
-      if (o->emitter_ && o->activeInHierarchy()) o->emitter_->Simulate(dt);
-  }
+  for (Object* o : Snapshot(passBuffer_))
+    if (o->emitter_ && o->activeInHierarchy()) o->emitter_->Simulate(dt);
 
   // Delayed calls that have come due, in due order.
   if (!calls_.empty()) {
@@ -238,7 +264,12 @@ void Scene::FlushDestroyed() {
     }
   }
   // Component removals on live objects.
-  for (auto& o : objects_) o->FlushRemovals();
+  if (!removals_.empty()) {
+    std::vector<std::weak_ptr<Object>> marked;
+    marked.swap(removals_);
+    for (auto& w : marked)
+      if (auto o = w.lock()) o->FlushRemovals();
+  }
   if (!any) return;
 
   std::vector<Object*> doomed;

@@ -84,6 +84,9 @@ class Scene {
   void CancelCalls(Behaviour& b, std::string_view name);
   bool HasCall(const Behaviour& b, std::string_view name) const;
 
+  // Remembers an object whose components wait for removal at the end of the frame.
+  void MarkRemovals(Object* o) { removals_.push_back(o->weak_from_this()); }
+
   // For the renderer and the input routing.
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
 
@@ -92,11 +95,17 @@ class Scene {
   void FlushDestroyed();
   void RunFirstFrames();
   void CollectSubtree(Object* o, std::vector<Object*>& out);
+  // The live objects now, in creation order (reused buffer for the passes).
+  const std::vector<Object*>& Snapshot(std::vector<Object*>& buffer) const;
 
   std::string screenName_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<std::pair<std::weak_ptr<Object>, float>> pendingDestroy_;
   std::vector<DelayedCall> calls_;
+  // Objects with behaviours whose first frame has not run (creation order).
+  std::vector<std::weak_ptr<Object>> pendingStart_;
+  std::vector<std::weak_ptr<Object>> removals_;
+  std::vector<Object*> passBuffer_;
   long callSeq_ = 0;
   float dt_ = kFixedStep;
   float time_ = 0.0f;
