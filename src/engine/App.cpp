@@ -115,7 +115,8 @@ std::string UsageText() {
   return R"(usage:
   blockboat [OPTIONS]          the game in a window, opening on the title screen
   blockboat design [OPTIONS]   the layout design screen
-  blockboat balance [--levels A-B] [--jobs N]   plays every level with the built-in player
+  blockboat balance [--levels A-B] [--jobs N]   plays each level with the built-in player, a row each
+  blockboat balance --play [--levels A-B]      plays the levels one after another in one process (soak)
   blockboat --help | --version
 options:
   --headless          no window and no sound device; frames of exactly 1/60 s, run as fast as possible
