@@ -22,11 +22,10 @@ namespace gl = game_layout;
 namespace {
 
 constexpr eng::Color DEBUG_LOG_COLOR{1.0f, 1.0f, 0.6f, 1.0f};
-// The colours at the top edge of the sky picture and the bottom edge of the
-// sea picture, and how far (world units) the backdrop reaches past them.
-constexpr eng::Color SKY_TOP_COLOR{0.180f, 0.561f, 0.910f, 1.0f};
-constexpr eng::Color SEA_DEEP_COLOR{0.043f, 0.290f, 0.588f, 1.0f};
+// How far (world units) the backdrop reaches past the sky and sea pictures,
+// and the share of each picture's edge that is stretched over that reach.
 constexpr float BACKDROP_EXTENSION = 20.0f;
+constexpr float BACKDROP_EDGE_SHARE = 0.01f;
 
 // One gauge: a frame with the fill on top. The fill object carries the
 // gauge's name; the enemy's is mirrored so both drain towards the middle.
@@ -64,14 +63,18 @@ void ExtendBackdrop(eng::Scene& scene) {
   if (scene.Find("SkyTop") != nullptr) return;
   eng::Object& skyTop = scene.CreateObject("SkyTop");
   skyTop.SetPosition({0.0f, 5.0f + BACKDROP_EXTENSION * 0.5f});
-  eng::Sprite& skyFill = skyTop.AddSprite("", {17.8f, BACKDROP_EXTENSION});
+  // The top edge of the sky (with the sun's glow) stretched upwards.
+  eng::Sprite& skyFill = skyTop.AddSprite("Sky", {17.8f, BACKDROP_EXTENSION});
   skyFill.SetOrder(eng::kOrderBackground);
-  skyFill.SetColor(SKY_TOP_COLOR);
+  skyFill.SetTextureOffset({0.0f, 1.0f - BACKDROP_EDGE_SHARE});
+  skyFill.SetTextureScale({1.0f, BACKDROP_EDGE_SHARE});
   eng::Object& deep = scene.CreateObject("SeaDeep");
   deep.SetPosition({0.0f, -5.0f - BACKDROP_EXTENSION * 0.5f});
-  eng::Sprite& deepFill = deep.AddSprite("", {17.8f, BACKDROP_EXTENSION});
+  // The bottom edge of the sea stretched downwards.
+  eng::Sprite& deepFill = deep.AddSprite("Sea", {17.8f, BACKDROP_EXTENSION});
   deepFill.SetOrder(eng::kOrderEffects - 1);
-  deepFill.SetColor(SEA_DEEP_COLOR);
+  deepFill.SetTextureOffset({0.0f, 0.0f});
+  deepFill.SetTextureScale({1.0f, BACKDROP_EDGE_SHARE});
 }
 
 eng::Object& BuildGameController(eng::Scene& scene) {
