@@ -31,7 +31,7 @@ inline constexpr eng::Vec2 GAUGE_FILL_SIZE{3.44f, 0.28f};
 inline constexpr eng::Vec2 START_BUTTON_POSITION{0.0f, 1.2f};
 inline constexpr eng::Vec2 START_BUTTON_SIZE{3.0f, 1.125f};
 // Coins: a diamond and the count under the right gauge.
-inline constexpr eng::Vec2 COIN_DISPLAY_POSITION{7.4f, 3.85f};
+inline constexpr eng::Vec2 COIN_DISPLAY_POSITION{6.9f, 3.85f};  // room for 7 digits before the edge
 inline constexpr eng::Vec2 DIAMOND_OFFSET{-0.1f, 0.0f};
 inline constexpr eng::Vec2 DIAMOND_SIZE{0.45f, 0.45f};
 inline constexpr eng::Vec2 COIN_COUNT_OFFSET{0.25f, 0.0f};
