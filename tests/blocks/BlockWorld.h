@@ -25,54 +25,22 @@
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
+#include "support/IdleGameScreen.h"
 #include "support/RunProgram.h"
 
 enum class Side { Player, Enemy, Dummy };
-
-// Collects log lines while alive.
-class LogLines : public eng::LogSink {
- public:
-  LogLines() { eng::SetLogSink(this); }
-  ~LogLines() override { eng::SetLogSink(nullptr); }
-  void OnLog(std::string_view line, bool) override { lines.emplace_back(line); }
-  int Count(std::string_view line) const {
-    int n = 0;
-    for (const std::string& l : lines) n += l == line ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> lines;
-};
 
 class BlockWorld : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60.0f;
 
   void SetUp() override {
-    eng::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.lang = "en";
-    o.dataDir = MakeTempDir("blocks");
-    eng::E().Configure(o);
-    RegisterGame();
-    GameControllerScript::sRestart = false;
-    eng::RegisterScreen("BlockWorld", [](eng::Scene& s) {
-      eng::Object& gc = s.CreateObject("GameController");
-      gc.Add<GameControllerScript>().SetEnabled(false);
-      gc.Add<SceneControllerScript>().SetEnabled(false);
-    });
+    SetUpIdleGameScreen("BlockWorld", "blocks");
     Reload();
   }
 
   // A fresh screen with idle controllers.
-  void Reload() {
-    eng::E().LoadScreenNow("BlockWorld");
-    eng::Object* gc = scene().Find("GameController");
-    ASSERT_NE(gc, nullptr);
-    gcs = gc->Get<GameControllerScript>();
-    scs = gc->Get<SceneControllerScript>();
-    scs->MakeAllScene();  // the scene controller finds the game controller here
-  }
+  void Reload() { ASSERT_TRUE(LoadIdleGameScreen("BlockWorld", gcs, scs)); }
 
   // Serves the first own shape of level 1 as the steered shape, as the start
   // button does; returns it.

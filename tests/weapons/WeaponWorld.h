@@ -25,52 +25,21 @@
 #include "flow/GameStatus.h"
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
+#include "support/IdleGameScreen.h"
 #include "support/RunProgram.h"
 #include "weapons/WeaponScript.h"
 
 enum class Side { Player, Enemy };
 
-// Collects log lines while alive.
-class WeaponLog : public eng::LogSink {
- public:
-  WeaponLog() { eng::SetLogSink(this); }
-  ~WeaponLog() override { eng::SetLogSink(nullptr); }
-  void OnLog(std::string_view line, bool error) override {
-    lines.emplace_back(line);
-    if (error) errors.emplace_back(line);
-  }
-  int Count(std::string_view line) const {
-    int n = 0;
-    for (const std::string& l : lines) n += l == line ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> lines, errors;
-};
+using WeaponLog = LogLines;
 
 class WeaponWorld : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60.0f;
 
   void SetUp() override {
-    eng::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.lang = "en";
-    o.dataDir = MakeTempDir("weapons");
-    eng::E().Configure(o);
-    RegisterGame();
-    GameControllerScript::sRestart = false;
-    eng::RegisterScreen("WeaponWorld", [](eng::Scene& s) {
-      eng::Object& gc = s.CreateObject("GameController");
-      gc.Add<GameControllerScript>().SetEnabled(false);
-      gc.Add<SceneControllerScript>().SetEnabled(false);
-    });
-    eng::E().LoadScreenNow("WeaponWorld");
-    eng::Object* gc = scene().Find("GameController");
-    ASSERT_NE(gc, nullptr);
-    gcs = gc->Get<GameControllerScript>();
-    scs = gc->Get<SceneControllerScript>();
-    scs->MakeAllScene();
+    SetUpIdleGameScreen("WeaponWorld", "weapons");
+    ASSERT_TRUE(LoadIdleGameScreen("WeaponWorld", gcs, scs));
     scene().physics().SetGravity({0.0f, 0.0f});
   }
 
