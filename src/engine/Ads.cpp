@@ -38,6 +38,19 @@ constexpr float kSkipTextSize = 0.4f;
 constexpr const char* kShadeSprite = "GaugeFill";
 constexpr const char* kSkipSprite = "Panel";
 
+// The overlay's words in the device language, the same question the game's
+// own word table asks: Japanese, or English for every other language.
+struct OverlayWords {
+  const char* countdown;  // followed by the whole seconds left
+  const char* skip;
+};
+constexpr OverlayWords kJapaneseWords{"動画広告 — ", "スキップ"};
+constexpr OverlayWords kEnglishWords{"Video ad — ", "Skip"};
+
+const OverlayWords& Words() { return E().japanese() ? kJapaneseWords : kEnglishWords; }
+
+std::string CountdownText(int seconds) { return Words().countdown + std::to_string(seconds); }
+
 enum class LoadState { Idle, Loading, Loaded, Showing };
 
 struct Video {
@@ -175,7 +188,7 @@ class AdOverlayScript : public Behaviour {
     const Video& v = *s.video;
     const double left = v.shownAt + v.duration - Now();
     const int seconds = std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
-    if (UiText* t = v.countdown.get()) t->SetText("Video ad \xE2\x80\x94 " + std::to_string(seconds));
+    if (UiText* t = v.countdown.get()) t->SetText(CountdownText(seconds));
   }
 
  private:
@@ -212,14 +225,14 @@ void BuildOverlay(Video& v) {
   UiText& skipText = label.AddText();
   skipText.SetSize(kSkipTextSize);
   skipText.SetOrder(3);
-  skipText.SetText("Skip");
+  skipText.SetText(Words().skip);
 
   root.Add<AdOverlayScript>(id);
   scene.Awaken(root);
 
   v.overlay = root.ref();
   v.countdown = count.RefTo(&text);
-  text.SetText("Video ad \xE2\x80\x94 " + std::to_string(static_cast<int>(std::ceil(v.duration))));
+  text.SetText(CountdownText(static_cast<int>(std::ceil(v.duration))));
 }
 
 // Starts a video of `net`; the caller has checked that one can show.

@@ -41,9 +41,11 @@ inline constexpr float kAdVideoSecondsHeadless = 2.0f; // one video headless
 
 // Names in the overlay of a showing video. The overlay is an object
 // "AdOverlay" (a canvas on top of everything) in the current screen with the
-// children "Shade" (dark full-screen image), "Countdown" (text "Video ad — N")
-// and "SkipButton" (button with a child text "Label"); the headless script
-// skips with `click AdOverlay/SkipButton`.
+// children "Shade" (dark full-screen image), "Countdown" (text "Video ad — N",
+// N the whole seconds left) and "SkipButton" (button with a child text
+// "Label", "Skip"); the headless script skips with `click AdOverlay/SkipButton`.
+// The words follow the device language (Engine::japanese): "動画広告 — N" and
+// "スキップ" in Japanese.
 inline constexpr const char* kAdOverlayName = "AdOverlay";
 inline constexpr const char* kAdSkipButtonPath = "AdOverlay/SkipButton";
 

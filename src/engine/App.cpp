@@ -142,13 +142,6 @@ options:
 
 int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, std::string& message) {
   int i = 1;
-  if (i < argc && std::string_view(argv[i]) == "design") {
-    o.design = true;
-    ++i;
-  } else if (i < argc && std::string_view(argv[i]) == "balance") {
-    o.balance = true;
-    ++i;
-  }
   auto value = [&](std::string_view opt, std::string& out) -> bool {
     if (i + 1 >= argc) {
       message = std::string(opt) + " needs a value";
@@ -177,6 +170,14 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "--version") {
       message = std::string("blockboat ") + BLOCKBOAT_VERSION;
       return 0;
+    } else if (a == "design" || a == "balance") {
+      // The sub-command word may stand anywhere among the options, once.
+      if (o.design || o.balance) {
+        message = "\"" + std::string(a) + "\" after \"" + (o.design ? "design" : "balance") +
+                  "\": one of design and balance, once";
+        return 2;
+      }
+      (a == "design" ? o.design : o.balance) = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--data-dir") {

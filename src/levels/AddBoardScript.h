@@ -1,8 +1,9 @@
 #pragma once
 // The add and help offer board ("AddBoardPref"): shows one shape of the
 // scene's add or help list with its price, and lets the player buy it, skip
-// to the next one or close the offers. Scene assembly fills the title, hides
-// the buttons that don't apply and shows the shortage notice; the board
+// to the next one or close the offers. Scene assembly fills the title and
+// "Canvas/OfferCountText" ("2 / 7": the second offer of a list of seven),
+// hides the buttons that don't apply and shows the shortage notice; the board
 // itself shows the price and answers its three buttons, each of which ends
 // the board.
 #include "engine/Behaviour.h"

@@ -1,7 +1,9 @@
 // The offer board "AddBoardPref": a card at the top middle of the screen with
 // a showcase window on its left (scene assembly puts the offered shape there,
-// 2 units left of the board's origin), the title, the price with a coin, and
-// the buy, next and close buttons.
+// 2 units left of the board's origin) with "n / m" under the shape (the
+// offer's place in the list), the title, the price with a coin, and the buy,
+// next and close buttons. The next button is a teal skip-forward, unlike the
+// blue move-right arrow of the construction controls.
 //
 // The board's own object carries a canvas drawn above the board's "Canvas",
 // so the showcase shape, a child of the board, shows on top of the card.
@@ -31,6 +33,8 @@ constexpr eng::Vec2 NEXT_POSITION{2.3f, -0.85f};
 constexpr eng::Vec2 ACTION_BUTTON_SIZE{1.05f, 1.05f};
 constexpr eng::Vec2 CLOSE_POSITION{3.5f, 1.4f};
 constexpr eng::Vec2 CLOSE_SIZE{0.7f, 0.7f};
+constexpr eng::Vec2 OFFER_COUNT_POSITION{-2.0f, -1.08f};  // near the showcase window's bottom edge
+constexpr float OFFER_COUNT_SIZE = 0.36f;
 constexpr eng::Vec2 SHORTAGE_POSITION{RIGHT_COLUMN_X, -0.85f};
 constexpr float SHORTAGE_SIZE = 0.5f;
 
@@ -86,12 +90,13 @@ void BuildAddBoard(eng::Object& o) {
   window.SetOrder(1);
 
   Label(canvas, "AddBlockText", TITLE_POSITION, TITLE_SIZE, TITLE_COLOR).SetOutline(false);
+  Label(canvas, "OfferCountText", OFFER_COUNT_POSITION, OFFER_COUNT_SIZE, TITLE_COLOR).SetOutline(false);
   Child(canvas, "Coin", COIN_POSITION).AddImage("Diamond", COIN_SIZE).SetOrder(2);
   Label(canvas, "PriceText", PRICE_POSITION, PRICE_SIZE, PRICE_COLOR);
 
   Button(canvas, board, "AddOkButton", "ButtonOk", OK_POSITION, ACTION_BUTTON_SIZE,
          &AddBoardScript::OnClickAddButton);
-  Button(canvas, board, "NextButton", "ButtonRight", NEXT_POSITION, ACTION_BUTTON_SIZE,
+  Button(canvas, board, "NextButton", "ButtonNext", NEXT_POSITION, ACTION_BUTTON_SIZE,
          &AddBoardScript::OnClickNext);
   Button(canvas, board, "CloseButton", "ButtonClose", CLOSE_POSITION, CLOSE_SIZE,
          &AddBoardScript::OnClickCloseButton);

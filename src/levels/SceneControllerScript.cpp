@@ -275,6 +275,12 @@ void SceneControllerScript::AskAdd(int bt) {
     title->SetText(LocalizeScript::TranslateWord(bt == ADD_LIST ? LocalizeScript::ADD_BLOCK
                                                                  : LocalizeScript::HELP_BLOCK));
 
+  // Which offer of how many: two alike in a row still read as a step on.
+  int offers = settingBlockNumber + 1;
+  while (Entry(bt, offers)) ++offers;
+  if (eng::UiText* count = TextOf(board, "Canvas/OfferCountText"))
+    count->SetText(std::to_string(settingBlockNumber + 1) + " / " + std::to_string(offers));
+
   if (!Entry(bt, settingBlockNumber + 1)) SetShown(board, "Canvas/NextButton", false);
 
   const int coins = Gcs ? Gcs->GetCoin() : 0;

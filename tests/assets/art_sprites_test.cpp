@@ -54,8 +54,8 @@ TEST(ArtTable, HoldsEveryNameTheGameAsksFor) {
       "AnchorChain", "EyeWhite", "EyePupil", "EyeDamage", "SleepEye", "Zzz", "ParticleSoft", "ParticleSpark",
       "ParticleFlame", "ParticleSmoke", "ParticleBubble", "ParticleStar", "ParticlePlus", "ParticleSkull",
       "ParticleInk", "ParticleCoin", "Diamond", "ButtonLeft", "ButtonRight", "ButtonTurnLeft", "ButtonTurnRight",
-      "ButtonFast", "ButtonStart", "ButtonPlay", "ButtonReset", "ButtonOk", "ButtonClose", "Panel", "GaugeFrame",
-      "GaugeFill", "Logo", "InstructionHand"};
+      "ButtonFast", "ButtonStart", "ButtonPlay", "ButtonReset", "ButtonOk", "ButtonClose", "ButtonNext", "Panel",
+      "GaugeFrame", "GaugeFill", "Logo", "InstructionHand"};
   const auto& names = eng::assets::AllSpriteNames();
   for (const std::string& w : wanted) EXPECT_NE(std::find(names.begin(), names.end(), w), names.end()) << w;
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "duplicate names";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Frames.h"
+#include "support/RunProgram.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -266,6 +267,36 @@ TEST_F(AdsTest, OverlayCountsDownAndItsSkipButtonSkips) {
     else
       EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Skipped});
     EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{std::string(1, net) + ":shown", std::string(1, net) + ":skipped"}));
+  }
+}
+
+TEST_F(AdsTest, OverlaySpeaksTheDeviceLanguage) {
+  struct Case {
+    const char* lang;
+    std::string countdown;  // followed by the seconds left
+    const char* skip;
+  } cases[] = {
+      {"ja", "動画広告 — ", "スキップ"},
+      {"en", "Video ad — ", "Skip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    eng::Options o = E().options();
+    o.dataDir = MakeTempDir("ads-lang");
+    o.lang = c.lang;
+    E().Configure(o);
+    Reset("b", "finish");
+    Step(kLoadFrames);
+    ShowNetB();
+    Step(1);
+    eng::Scene& scene = E().scene();
+    eng::Object* countdown = scene.Find("AdOverlay/Countdown");
+    eng::Object* label = scene.Find("AdOverlay/SkipButton/Label");
+    ASSERT_TRUE(countdown && countdown->text() && label && label->text());
+    EXPECT_EQ(countdown->text()->text(), c.countdown + "2");
+    EXPECT_EQ(label->text()->text(), c.skip);
+    Step(60);
+    EXPECT_EQ(countdown->text()->text(), c.countdown + "1");
   }
 }
 

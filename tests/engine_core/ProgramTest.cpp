@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/App.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongAndExit2) {
       {{"--screenshot", "x.png"}, "--screenshot: \"x.png\" is not N:FILE"},
       {{"--ads", "c"}, "--ads: \"c\" is not none, a, b or ab"},
       {{"--script", dir + "/missing.txt"}, "cannot read script"},
+      {{"design", "--bogus"}, "unknown option \"--bogus\""},
+      {{"--bogus", "design"}, "unknown option \"--bogus\""},
+      {{"design", "balance"}, "\"balance\" after \"design\": one of design and balance, once"},
+      {{"--headless", "design", "design"}, "\"design\" after \"design\""},
   };
   for (auto& c : cases) {
     auto args = c.args;
@@ -56,6 +61,40 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongAndExit2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+TEST(ProgramTest, SubCommandWordStandsBeforeOrAfterTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool design, balance;
+  } cases[] = {
+      {{"design", "--data-dir", "D", "--scene", "3"}, true, false},
+      {{"--data-dir", "D", "design", "--scene", "3"}, true, false},
+      {{"--data-dir", "D", "--scene", "3", "design"}, true, false},
+      {{"balance", "--levels", "0-1", "--data-dir", "D"}, false, true},
+      {{"--data-dir", "D", "balance", "--levels", "0-1"}, false, true},
+      {{"--levels", "0-1", "--data-dir", "D", "balance"}, false, true},
+      {{"--data-dir", "design", "--scene", "3"}, false, false},  // a value, not the word
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"blockboat"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    eng::Options o;
+    std::string message;
+    EXPECT_EQ(eng::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), {}, o, message), -1) << message;
+    EXPECT_EQ(o.design, c.design) << words[1];
+    EXPECT_EQ(o.balance, c.balance) << words[1];
+    EXPECT_EQ(o.dataDir, c.design || c.balance ? "D" : "design");
+  }
+  // As a player types it: the data folder first, then the design screen opens.
+  const std::string dir = MakeTempDir("design-after");
+  auto r = RunBlockboat({"--data-dir", dir, "design", "--headless", "--frames", "2", "--trace", "-"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto lines = ParseTrace(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["screen"], "DesignScene");
 }
 
 TEST(ProgramTest, ScriptErrorsNameTheLine) {

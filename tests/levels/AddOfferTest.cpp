@@ -66,6 +66,43 @@ TEST_F(AddOfferTest, CoinsEqualToThePriceBuyTheOnlyAddShape) {
   EXPECT_EQ(Board(), nullptr);
 }
 
+TEST_F(AddOfferTest, TheBoardSaysWhichOfferOfHowManyItShows) {
+  StartLevel(4, 1000);  // three add shapes, the first two alike
+  BuildOwnShapes();
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_EQ(Text("Canvas/OfferCountText"), "1 / 3");
+  ASSERT_NE(Board()->FindChild("ShapeL1Pref(Clone)"), nullptr);
+
+  // Skipping to an offer that looks the same still moves the count on.
+  Press("Canvas/NextButton");
+  Frames(1);
+  ASSERT_NE(Board(), nullptr);
+  ASSERT_NE(Board()->FindChild("ShapeL1Pref(Clone)"), nullptr);
+  EXPECT_EQ(Text("Canvas/OfferCountText"), "2 / 3");
+
+  BuyAndLand();
+  EXPECT_EQ(Text("Canvas/OfferCountText"), "3 / 3");
+  EXPECT_FALSE(Shown(BoardPart("Canvas/NextButton")));
+  Press("Canvas/CloseButton");
+  Frames(1);
+
+  // The help list counts on its own, and a shortage board keeps its count.
+  gcs->SaveCoin(-Coins());
+  scs->HandleHelpBlock();
+  Frames(1);
+  EXPECT_TRUE(Shown(BoardPart("Canvas/ShortageMessage")));
+  EXPECT_EQ(Text("Canvas/OfferCountText"), "1 / " + std::to_string(scs->GetAllScene().CountShapes(4, BlockType::HELP)));
+}
+
+TEST_F(AddOfferTest, NextButtonDoesNotLookLikeTheMoveRightButton) {
+  StartLevel(4, 1000);
+  BuildOwnShapes();
+  eng::Object* next = BoardPart("Canvas/NextButton");
+  eng::Object* right = scene().Find("Canvas/RightButton");
+  ASSERT_TRUE(next && next->image() && right && right->image());
+  EXPECT_NE(next->image()->spriteName(), right->image()->spriteName());
+}
+
 TEST_F(AddOfferTest, ShortageEndsThePhaseAndTheBoardGoesAfterTwoSeconds) {
   StartLevel(2, 24);
   BuildOwnShapes();

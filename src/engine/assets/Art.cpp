@@ -102,6 +102,7 @@ const std::vector<Row>& Rows() {
       {{"ButtonOk", 128, 128, 1.0f, 1.0f}, PaintUi, ART_B_OK},
       {{"ButtonClose", 96, 96, 0.75f, 0.75f}, PaintUi, ART_B_CLOSE},
       {{"ButtonVideo", 128, 128, 1.0f, 1.0f}, PaintUi, ART_B_VIDEO},
+      {{"ButtonNext", 128, 128, 1.0f, 1.0f}, PaintUi, ART_B_NEXT},
       {{"Panel", 128, 128, 1.0f, 1.0f, 0.5f, 0.5f, 40}, PaintUi, ART_PANEL},
       {{"GaugeFrame", 256, 40, 2.0f, 0.3125f, 0.5f, 0.5f, 18}, PaintUi, ART_GAUGE_FRAME},
       {{"GaugeFill", 248, 32, 1.9375f, 0.25f}, PaintUi, ART_GAUGE_FILL},

@@ -12,7 +12,7 @@ namespace {
 constexpr Col kWhite = Rgb(0xFFFFFF);
 constexpr Col kInk = Rgb(0x2A2A3A);
 constexpr Col kBlue = Rgb(0x3E9BE6), kOrange = Rgb(0xFF9B30), kPink = Rgb(0xFF5C8A), kGreen = Rgb(0x5CCB4A),
-              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8);
+              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8), kTeal = Rgb(0x22B8A8);
 
 float W(const Canvas& c) { return static_cast<float>(c.width()); }
 float H(const Canvas& c) { return static_cast<float>(c.height()); }
@@ -77,6 +77,13 @@ Shape TurnArrow(Grid g, bool clockwise) {
 
 Shape Chevrons(Grid g) {
   return Union(Stroke({g(42, 40), g(64, 60), g(86, 40)}, 7.5f * g.s), Stroke({g(42, 62), g(64, 82), g(86, 62)}, 7.5f * g.s));
+}
+
+// Two triangles and a bar: on to the next one (not a move).
+Shape SkipForward(Grid g) {
+  return UnionAll({Inflate(Poly({g(30, 40), g(58, 60), g(30, 80)}), 4.0f * g.s),
+                   Inflate(Poly({g(58, 40), g(86, 60), g(58, 80)}), 4.0f * g.s),
+                   RRect(88 * g.s, 38 * g.s, 98 * g.s, 82 * g.s, 3 * g.s)});
 }
 
 Shape PlayTriangle(Grid g) { return Inflate(Poly({g(50, 36), g(92, 60), g(50, 84)}), 5.0f * g.s); }
@@ -300,6 +307,7 @@ void PaintUi(Canvas& c, int kind) {
     case ART_B_OK: return RoundButton(c, kGreen, Check(g));
     case ART_B_CLOSE: return RoundButton(c, kRed, Cross(g));
     case ART_B_VIDEO: return RoundButton(c, kPurple, Screen(g));
+    case ART_B_NEXT: return RoundButton(c, kTeal, SkipForward(g));
     case ART_PANEL: return Panel(c);
     case ART_GAUGE_FRAME: return GaugeFrame(c);
     case ART_GAUGE_FILL: return GaugeFill(c);
