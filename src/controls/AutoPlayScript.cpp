@@ -189,7 +189,10 @@ void AutoPlayScript::Act() {
 }
 
 void AutoPlayScript::Deliver() {
-  if (!hand.pointerEvents().empty()) eng::RoutePointerEvents(scene(), hand);
+  if (hand.pointerEvents().empty()) return;
+  eng::RoutePointerEvents(scene(), hand);
+  // A press the buttons took is theirs in the engine's input too.
+  eng::E().input().AdoptTakenPointers(hand);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // Touch aiming in battle: the first touch of a finger (or a press of the
 // primary mouse button) is turned into a world position and handed to the
 // game controller, which aims the engine shell or bursts the one in flight.
+// It sees only presses that no button or board took (the input leaves those
+// out), so a press on the UI never also aims or bursts.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 

@@ -209,6 +209,7 @@ void BuildOverlay(Video& v) {
   UiImage& img = shade.AddImage(kShadeSprite, {2.0f * (hw + kShadeMargin), 2.0f * (hh + kShadeMargin)});
   img.SetColor(kShadeColor);
   img.SetOrder(0);
+  img.SetBlocksPointer(true);  // the video covers the game: nothing under it can be pressed
 
   Object& count = scene.CreateObject("Countdown", &root);
   UiText& text = count.AddText();

@@ -2,6 +2,15 @@
 // What the player's hands do this frame: touches, the mouse and keys. Filled
 // by the window's events or the headless script before the frame's steps; a
 // touch that the system also reports as a mouse event is counted once.
+//
+// Nothing quick is lost between two frames: a key pressed and released within
+// one frame reads as pressed and held for that frame, and a touch that begins
+// and ends within one frame reads as begun for that frame and ended the next.
+//
+// A pointer that went down on the UI (a button, or a board that blocks the
+// pointer, Ui.h) belongs to the UI until it comes up: the pointer routing
+// marks it taken, and the game's queries (touches, mouse button) leave it out,
+// so a press on a button never also acts in the game below it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +45,15 @@ struct PointerEvent {
 
 class Input {
  public:
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  Touch GetTouch(int i) const { return touches_.at(i); }
-  bool GetMouseButton(int button) const { return button == 0 && mouseDown_; }
-  bool GetMouseButtonDown(int button) const { return button == 0 && mousePressedThisFrame_; }
-  bool GetMouseButtonUp(int button) const { return button == 0 && mouseReleasedThisFrame_; }
+  // The touches the UI has not taken, in the order they went down.
+  int touchCount() const;
+  Touch GetTouch(int i) const;
+  // The primary mouse button (0), unless its press went to the UI.
+  bool GetMouseButton(int button) const { return button == 0 && mouseDown_ && !mouseTaken_; }
+  bool GetMouseButtonDown(int button) const { return button == 0 && mousePressedThisFrame_ && !mouseTaken_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && mouseReleasedThisFrame_ && !mouseTaken_; }
   Vec2 mousePosition() const { return mouse_; }
-  bool GetKey(Key k) const;       // held
+  bool GetKey(Key k) const;       // held (or pressed and released this frame)
   bool GetKeyDown(Key k) const;   // pressed this frame
 
   // --- fed by the platform layer / script ---
@@ -58,14 +69,32 @@ class Input {
   const std::vector<Key>& keysDownThisFrame() const { return keysPressed_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
 
+  // --- set by the UI's pointer routing, for each pointer that went down ---
+  // Whether the latest press of the pointer (-1 the mouse, else the finger)
+  // went to the UI. A new press starts out not taken.
+  void SetPointerTaken(int pointerId, bool taken);
+  bool PointerTaken(int pointerId) const;
+  // Takes over the marks of `other`'s pointers that went down this frame
+  // (the same presses fed to both, routed through `other`).
+  void AdoptTakenPointers(const Input& other);
+
  private:
-  std::vector<Touch> touches_;
+  struct TouchState {
+    Touch touch;
+    bool taken = false;   // its press went to the UI
+    bool endDue = false;  // ended in the frame it began: reads Ended next frame
+  };
+  const TouchState* VisibleTouch(int i) const;
+
+  std::vector<TouchState> touches_;
+  bool mouseTaken_ = false;
   bool mouseDown_ = false;
   bool mousePressedThisFrame_ = false;
   bool mouseReleasedThisFrame_ = false;
   Vec2 mouse_;
   std::vector<Key> keysHeld_;
   std::vector<Key> keysPressed_;
+  std::vector<Key> keysReleaseDue_;  // released in the frame they went down
   std::vector<PointerEvent> pointer_;
 };
 

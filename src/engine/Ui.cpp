@@ -18,12 +18,21 @@ void UiText::SetText(std::string t) {
   E().Trace("text", {{"path", owner_->Path()}, {"value", text_}});
 }
 
-bool UiButton::Contains(Vec2 world) const {
-  const Vec2 s = owner_->lossyScale();
+namespace {
+
+// Whether a world point lies in the rectangle of `size` centred on `o`
+// (its world position, rotation and scale taken).
+bool RectContains(const Object& o, Vec2 size, Vec2 world) {
+  const Vec2 s = o.lossyScale();
   if (s.x == 0.0f || s.y == 0.0f) return false;
-  const Vec2 local = owner_->InverseTransformPoint(world);
-  return std::fabs(local.x) <= std::fabs(size_.x) * 0.5f && std::fabs(local.y) <= std::fabs(size_.y) * 0.5f;
+  const Vec2 local = o.InverseTransformPoint(world);
+  return std::fabs(local.x) <= std::fabs(size.x) * 0.5f && std::fabs(local.y) <= std::fabs(size.y) * 0.5f;
 }
+
+}  // namespace
+
+bool UiButton::Contains(Vec2 world) const { return RectContains(*owner_, size_, world); }
+bool UiImage::Contains(Vec2 world) const { return RectContains(*owner_, size_, world); }
 
 void UiButton::Press() {
   if (pressed_) return;
@@ -46,10 +55,9 @@ std::map<int, Ref<UiButton>>& Holds() {
   return holds;
 }
 
-bool Usable(const UiButton& b) {
-  const Object& o = b.object();
-  return b.interactable() && o.activeInHierarchy() && !o.destroyPending();
-}
+bool Shown(const Object& o) { return o.activeInHierarchy() && !o.destroyPending(); }
+
+bool Usable(const UiButton& b) { return b.interactable() && Shown(b.object()); }
 
 // A button is as high as the picture that shows it.
 int ButtonOrder(const Object& o) {
@@ -59,16 +67,25 @@ int ButtonOrder(const Object& o) {
   return 0;
 }
 
-// The topmost usable button under a world point, or nullptr.
-UiButton* TopButtonAt(const Scene& scene, Vec2 world) {
-  UiButton* best = nullptr;
+// What is on top under a world point: a usable button, a shown picture that
+// blocks the pointer, or nothing.
+struct UiHit {
+  UiButton* button = nullptr;
+  bool taken = false;
+};
+
+UiHit TopUiAt(const Scene& scene, Vec2 world) {
+  UiHit best;
   render::DrawKey bestKey;
   for (const auto& holder : scene.objects()) {
     UiButton* b = holder->button();
-    if (!b || !Usable(*b) || !b->Contains(world)) continue;
+    const bool onButton = b && Usable(*b) && b->Contains(world);
+    const UiImage* img = holder->image();
+    const bool onBlocker = !onButton && img && img->blocksPointer() && Shown(*holder) && img->Contains(world);
+    if (!onButton && !onBlocker) continue;
     const render::DrawKey key = render::KeyOf(*holder, ButtonOrder(*holder), 3);
-    if (!best || bestKey < key) {
-      best = b;
+    if (!best.taken || bestKey < key) {
+      best = {onButton ? b : nullptr, true};
       bestKey = key;
     }
   }
@@ -86,14 +103,16 @@ void ReleaseHold(int pointer, Vec2 world, bool mayClick) {
 
 }  // namespace
 
-void RoutePointerEvents(Scene& scene, const Input& input) {
+void RoutePointerEvents(Scene& scene, Input& input) {
   for (const PointerEvent& ev : input.pointerEvents()) {
     const Vec2 world = scene.camera().ScreenToWorld(ev.position);
     switch (ev.kind) {
       case PointerEvent::Kind::Down: {
         // A pointer that went down again without coming up lets go first.
         ReleaseHold(ev.pointerId, world, false);
-        UiButton* b = TopButtonAt(scene, world);
+        const UiHit hit = TopUiAt(scene, world);
+        input.SetPointerTaken(ev.pointerId, hit.taken);
+        UiButton* b = hit.button;
         if (!b || b->pressed()) break;  // one pointer per press
         Holds()[ev.pointerId] = b->object().RefTo(b);
         b->Press();

@@ -64,7 +64,9 @@ enum class FillMethod { Horizontal, Vertical };
 
 // A picture on a canvas; an empty sprite name draws a plain rectangle of
 // the image's colour. Board pictures with a slice border (Art.h) keep their
-// corners at any size.
+// corners at any size. A picture that blocks the pointer (a board's card, a
+// panel's shade) takes every press on it while it is shown: the press reaches
+// no button under it and nothing in the game (Input.h).
 class UiImage {
  public:
   UiImage(Object& owner, std::string spriteName, Vec2 size) : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
@@ -82,11 +84,16 @@ class UiImage {
   void SetFillMethod(FillMethod m) { method_ = m; }
   int order() const { return order_; }
   void SetOrder(int o) { order_ = o; }
+  bool blocksPointer() const { return blocksPointer_; }
+  void SetBlocksPointer(bool on) { blocksPointer_ = on; }
+  // World-space hit test of the picture's rectangle, centred on its object.
+  bool Contains(Vec2 world) const;
 
  private:
   Object* owner_;
   std::string name_;
   Vec2 size_;
+  bool blocksPointer_ = false;
   Color color_{1, 1, 1, 1};
   float fill_ = 1.0f;
   FillMethod method_ = FillMethod::Horizontal;
@@ -132,8 +139,11 @@ class Scene;
 class Input;
 // Delivers this frame's pointer events to the shown, interactable buttons of
 // the scene (topmost first): press on down, release on up, click when the up
-// is still inside. Called by the frame loop before the per-frame steps.
-void RoutePointerEvents(Scene& scene, const Input& input);
+// is still inside. A down that lands on such a button or on a shown picture
+// that blocks the pointer (whichever is on top) is marked taken in `input`,
+// so the game's queries leave that pointer out until it comes up. Called by
+// the frame loop before the per-frame steps.
+void RoutePointerEvents(Scene& scene, Input& input);
 // The shown button whose object path is `path` or ends with "/" + path.
 UiButton* FindButton(Scene& scene, std::string_view path);
 }  // namespace eng

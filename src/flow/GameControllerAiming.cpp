@@ -44,10 +44,20 @@ void GameControllerScript::SetPlayerEngineWeapon(eng::Object* weapon) {
   playerEngineWeaponStatus = shell && shell->launchedCheck;
 }
 
+namespace {
+
+EngineWeaponScriptInhWeaponScript* ShellOf(const eng::Ref<eng::Object>& ref) {
+  eng::Object* o = ref.get();
+  return o ? o->Get<EngineWeaponScriptInhWeaponScript>() : nullptr;
+}
+
+}  // namespace
+
+bool GameControllerScript::IsPlayerShellInFlight() const { return ShellOf(playerEngineWeapon) && playerEngineWeaponStatus; }
+
 void GameControllerScript::OnTouchScreen(eng::Vec2 touchPosiotion) {
-  eng::Object* shellObject = playerEngineWeapon.get();
-  auto* shell = shellObject ? shellObject->Get<EngineWeaponScriptInhWeaponScript>() : nullptr;
-  if (shell && playerEngineWeaponStatus) {
+  auto* shell = ShellOf(playerEngineWeapon);
+  if (IsPlayerShellInFlight()) {
     shell->BurstCompulsory();
     return;
   }

@@ -73,6 +73,9 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   // --- engine weapon aiming ---
   void SetPlayerEngineWeapon(eng::Object* weapon);
   void OnTouchScreen(eng::Vec2 worldPos);
+  // The player's shell exists and has been launched: a touch now bursts it
+  // (otherwise a touch aims).
+  bool IsPlayerShellInFlight() const;
   float GetPlayerEngineWeaponAngle() const { return playerEngineWeaponAngle; }
   void DisplayPlayerWeaponArrow();
 

@@ -84,6 +84,7 @@ void BuildAddBoard(eng::Object& o) {
 
   eng::UiImage& card = Child(canvas, "Panel", {0.0f, 0.0f}).AddImage("Panel", CARD_SIZE);
   card.SetColor(CARD_TINT);
+  card.SetBlocksPointer(true);  // a press on the card is the board's, never a touch in the battle
   eng::UiImage& window =
       Child(canvas, "ShowcaseWindow", SceneControllerScript::SHOWCASE_OFFSET).AddImage("Panel", WINDOW_SIZE);
   window.SetColor(WINDOW_TINT);

@@ -316,13 +316,6 @@ DesignEditorScript::Pointer DesignEditorScript::ReadPointer() const {
   return p;
 }
 
-bool DesignEditorScript::OverButton(eng::Vec2 world) const {
-  for (eng::Object* o : scene().AllObjects())
-    if (const eng::UiButton* b = o->button(); b && b->interactable() && o->activeInHierarchy() && b->Contains(world))
-      return true;
-  return false;
-}
-
 void DesignEditorScript::BeginDrag(eng::Vec2 world) {
   draggedShape = {};
   const std::string fromPalette = PaletteTemplateAt(world);
@@ -376,7 +369,8 @@ void DesignEditorScript::OnFirstFrame() {
 
 void DesignEditorScript::OnFrame() {
   const Pointer p = ReadPointer();
-  if (p.down && !OverButton(p.world)) BeginDrag(p.world);
+  // A press on a button is the button's (the input leaves it out).
+  if (p.down) BeginDrag(p.world);
   if (p.held || p.up) Drag(p.world);
   if (p.up) EndDrag(p.world);
   HandleKeys(p.world);

@@ -114,7 +114,6 @@ class DesignEditorScript : public eng::Behaviour {
     bool down = false, held = false, up = false;
   };
   Pointer ReadPointer() const;
-  bool OverButton(eng::Vec2 world) const;
   void BeginDrag(eng::Vec2 world);
   void Drag(eng::Vec2 world);
   void EndDrag(eng::Vec2 world);

@@ -39,7 +39,7 @@ eng::Object& Button(eng::Object& parent, std::string name, std::string_view spri
 
 eng::Object& Shade(eng::Object& parent, int order) {
   eng::Object& o = Image(parent, "Shade", "White", {kShadeSize, kShadeSize}, {0.0f, 0.0f}, order, kShade);
-  o.AddButton({kShadeSize, kShadeSize});  // swallows clicks, does nothing
+  o.image()->SetBlocksPointer(true);  // takes every press, does nothing
   return o;
 }
 

@@ -34,8 +34,8 @@ eng::Object& Text(eng::Object& parent, std::string name, std::string text, float
 // A picture that is a button: clicking it runs onClick.
 eng::Object& Button(eng::Object& parent, std::string name, std::string_view sprite, eng::Vec2 size, eng::Vec2 pos,
                     std::function<void()> onClick, int order = 2);
-// A full-view dim picture that also catches clicks, so nothing below a
-// board can be pressed while it is up.
+// A full-view dim picture that also takes every press, so nothing below a
+// board can be pressed, nor the game touched, while it is up.
 eng::Object& Shade(eng::Object& parent, int order = -10);
 
 // The device language's variant of a text.

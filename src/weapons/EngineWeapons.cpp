@@ -1,5 +1,6 @@
 #include "weapons/EngineWeapons.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -124,6 +125,44 @@ void EnginPartsScript::OnFirstFrame() {
 
 void EnginPartsScript::OnFrame() {
   if (Gcs && Gcs->IsActionStart()) object().Rotate(wt::kEnginePartSpinPerFrame);
+}
+
+// --- what the next touch does ---
+
+void BurstMarkerScript::OnFrame() {
+  eng::Sprite* ring = object().sprite();
+  const eng::Object* shellObject = object().parent();
+  const auto* shell = shellObject ? shellObject->Get<EngineWeaponScriptInhWeaponScript>() : nullptr;
+  if (!ring || !shell) return;
+  const bool shown = !shell->IsEnemyWeapon() && shell->launchedCheck && !shell->burst;
+  ring->SetVisible(shown);
+  if (!shown) return;
+  // A soft beat: a little larger and brighter, then back.
+  const float beat = 0.5f + 0.5f * std::sin(scene().timeSinceLoad() * wt::kBurstMarkerPulsePerSecond * 2.0f * eng::kPi);
+  const float scale = 1.0f + wt::kBurstMarkerPulseGrowth * beat;
+  object().SetRotation(0.0f);
+  object().SetLocalScale({scale, scale});
+  ring->SetColor({1.0f, 1.0f, 1.0f, wt::kBurstMarkerLowAlpha + (1.0f - wt::kBurstMarkerLowAlpha) * beat});
+}
+
+void AddBurstMarker(eng::Object& shell) {
+  eng::Object& marker = shell.scene().CreateObject("BurstMarker", &shell);
+  eng::Sprite& ring = marker.AddSprite("BurstMarker", {wt::kBurstMarkerSize, wt::kBurstMarkerSize});
+  ring.SetOrder(wt::kBurstMarkerOrder);
+  ring.SetVisible(false);
+  marker.Add<BurstMarkerScript>();
+}
+
+void WeaponArrowScript::OnFirstFrame() {
+  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+}
+
+void WeaponArrowScript::OnFrame() {
+  eng::Sprite* arrow = object().sprite();
+  if (!arrow || !Gcs) return;
+  eng::Color c = arrow->color();
+  c.a = Gcs->IsPlayerShellInFlight() ? wt::kArrowAlphaWhileBursting : wt::kArrowAlpha;
+  arrow->SetColor(c);
 }
 
 void AddEngineParts(eng::Object& engineBlock) {

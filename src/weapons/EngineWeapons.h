@@ -54,3 +54,32 @@ class EnginPartsScript : public eng::Behaviour {
 
 // Adds the spinning gear of the engine to an engine block (for its template).
 void AddEngineParts(eng::Object& engineBlock);
+
+// What the next touch does, shown on the shell: a pulsing ring round the
+// player's shell from its launch until it bursts (a touch now bursts it).
+// Sits on the shell's child "BurstMarker"; an enemy shell never shows it.
+class BurstMarkerScript : public eng::Behaviour {
+ protected:
+  // Each frame: shows the ring while its shell is the player's, launched and
+  // not yet burst, upright and pulsing; hides it otherwise. Only looks at the
+  // shell and changes the marker's own sprite and scale.
+  void OnFrame() override;
+};
+
+// Adds the hidden burst marker to a shell (for its template).
+void AddBurstMarker(eng::Object& shell);
+
+// The aiming arrow's look: full while a touch would aim, faded while the
+// player's shell is in flight (a touch bursts it instead; the arrow still
+// shows the aim the next shell takes). Sits on "WeaponArrowPref".
+class WeaponArrowScript : public eng::Behaviour {
+ protected:
+  // Finds the game controller.
+  void OnFirstFrame() override;
+  // Each frame: sets the arrow's opacity from the controller's shell; changes
+  // nothing but the arrow's sprite colour.
+  void OnFrame() override;
+
+ private:
+  GameControllerScript* Gcs = nullptr;
+};

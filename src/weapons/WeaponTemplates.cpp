@@ -18,6 +18,7 @@
 #include "weapons/ProjectileWeapons.h"
 #include "weapons/WeaponLooks.h"
 #include "weapons/WeaponScript.h"
+#include "weapons/WeaponTuning.h"
 
 namespace weapon_looks {
 
@@ -340,6 +341,7 @@ void RegisterWeapons() {
   eng::RegisterTemplate("EngineWeaponPref", [](eng::Object& o) {
     BuildBody(o, {"EngineWeaponPref", {0.3125f, 0.3125f}, Shape::Circle, {0.15f, 0.0f}});
     AddTrail(o, kShellGlow, {}, 0.0f);
+    AddBurstMarker(o);
     o.Add<EngineWeaponScriptInhWeaponScript>();
   });
   eng::RegisterTemplate("SmallEngineWeaponPref", [](eng::Object& o) {
@@ -406,7 +408,8 @@ void RegisterEffects() {
 
   eng::RegisterTemplate("WeaponArrowPref", [](eng::Object& o) {
     o.AddSprite("WeaponArrowPref", {1.0f, 0.5f}).SetOrder(kArrowOrder);
-    o.sprite()->SetColor({1.0f, 1.0f, 1.0f, 0.9f});
+    o.sprite()->SetColor({1.0f, 1.0f, 1.0f, weapon_tuning::kArrowAlpha});
+    o.Add<WeaponArrowScript>();
   });
 }
 

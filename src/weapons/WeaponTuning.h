@@ -65,5 +65,16 @@ inline constexpr float kBoltFlicker = 0.1f;        // s shown, then s hidden, in
 // --- aiming ---
 inline constexpr eng::Vec2 kAimOriginOffset{0.35f, -0.35f};  // from the player's engine shape
 inline constexpr float kTouchFloor = -2.5f;        // touches at or below this y are ignored
+// The arrow's opacity while a touch aims, and while a shell in flight takes the touch instead.
+inline constexpr float kArrowAlpha = 0.9f;
+inline constexpr float kArrowAlphaWhileBursting = 0.3f;
+// The ring round the player's flying shell (a touch bursts it): its width, the
+// draw order (over the shell and its glow), beats per second, how much larger
+// it grows at the height of a beat, and its opacity between beats.
+inline constexpr float kBurstMarkerSize = 0.62f;
+inline constexpr int kBurstMarkerOrder = 45;
+inline constexpr float kBurstMarkerPulsePerSecond = 2.0f;
+inline constexpr float kBurstMarkerPulseGrowth = 0.18f;
+inline constexpr float kBurstMarkerLowAlpha = 0.65f;
 
 }  // namespace weapon_tuning

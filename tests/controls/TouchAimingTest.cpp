@@ -1,10 +1,13 @@
 // Touch aiming in battle: the angle a touch gives, the strip at the bottom
 // that touches never reach, touches before the battle, and what a touch does
 // while a shell is loaded, in flight or between two shells.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "controls/TouchInputScript.h"
 #include "weapons/EngineWeapons.h"
+#include "weapons/WeaponTuning.h"
 #include "weapons/WeaponWorld.h"
 
 namespace {
@@ -120,6 +123,59 @@ TEST_F(TouchAiming, ALoadedShellTurnsWithTheAimAShellInFlightOnlyBursts) {
   TouchAt(Origin() + eng::Vec2{0.0f, 1.0f});
   EXPECT_NEAR(Aim(), 90.0f, 1e-3f);
   EXPECT_EQ(log.Count("Burst"), 1);
+}
+
+// What the next touch does is on screen: the arrow is full while a touch
+// aims and faded while it bursts; the ring shows on the player's shell only
+// while it flies.
+TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
+  BlockScript* mine = LoneBlock("EngineBlockPref", {-6.0f, 2.0f});
+  BlockScript* theirs = LoneBlock("EngineBlockPref", {6.0f, 2.0f}, Side::Enemy);
+  for (BlockScript* b : {mine, theirs}) b->object().body()->SetGravityScale(0.0f);
+  Frames(2);
+  auto* shell = Loaded<EngineWeaponScriptInhWeaponScript>(mine);
+  auto* enemyShell = Loaded<EngineWeaponScriptInhWeaponScript>(theirs);
+  ASSERT_NE(shell, nullptr);
+  ASSERT_NE(enemyShell, nullptr);
+  const auto ring = [](EngineWeaponScriptInhWeaponScript* s) {
+    eng::Object* m = s->object().FindChild("BurstMarker");
+    return m && m->sprite() && m->sprite()->visible();
+  };
+  const auto arrowAlpha = [&] {
+    eng::Object* arrow = scene().Find("WeaponArrowPref(Clone)");
+    return arrow ? arrow->sprite()->color().a : -1.0f;
+  };
+  TouchAt(Origin() + eng::Vec2{1.0f, 1.0f});  // brings the arrow
+  Frames(1);
+  EXPECT_FALSE(ring(shell));
+  EXPECT_FALSE(gcs->IsPlayerShellInFlight());
+  EXPECT_FLOAT_EQ(arrowAlpha(), weapon_tuning::kArrowAlpha);
+
+  Launch(mine);
+  Launch(theirs);
+  Frames(1);
+  EXPECT_TRUE(gcs->IsPlayerShellInFlight());
+  EXPECT_TRUE(ring(shell));
+  EXPECT_FALSE(ring(enemyShell));
+  EXPECT_FLOAT_EQ(arrowAlpha(), weapon_tuning::kArrowAlphaWhileBursting);
+  // Upright and pulsing, whichever way the shell flies.
+  eng::Object* marker = shell->object().FindChild("BurstMarker");
+  EXPECT_NEAR(eng::WrapAngle(marker->rotation()), 0.0f, 1e-3f);
+  std::vector<float> scales;
+  for (int i = 0; i < 15; ++i) {
+    Frames(1);
+    scales.push_back(marker->lossyScale().x);
+  }
+  EXPECT_GT(*std::max_element(scales.begin(), scales.end()) - *std::min_element(scales.begin(), scales.end()), 0.05f);
+
+  // The touch bursts it: the ring goes with the shell, the arrow aims again.
+  const eng::Ref<eng::Object> ringObject = marker->ref();
+  TouchAt(Origin() + eng::Vec2{0.0f, 1.0f});
+  Frames(2);
+  EXPECT_FALSE(gcs->IsPlayerShellInFlight());
+  EXPECT_FALSE(ringObject);
+  for (eng::Object* m : Live("BurstMarker")) EXPECT_FALSE(m->sprite()->visible()) << m->Path();
+  EXPECT_FLOAT_EQ(arrowAlpha(), weapon_tuning::kArrowAlpha);
 }
 
 }  // namespace

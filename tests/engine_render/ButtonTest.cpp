@@ -142,6 +142,67 @@ TEST_F(ButtonTest, OnePointerPerPress) {
   EXPECT_EQ(log, Log{"Ok:press"});
 }
 
+TEST_F(ButtonTest, APressOnAButtonOrABlockingPictureIsTheUisNotTheGames) {
+  Button("Ok", {-4, 0}, nullptr, 1);
+  Object& dimmed = Button("Dimmed", {4, 0}, nullptr, 1);
+  dimmed.button()->SetInteractable(false);
+  // A board card that blocks, with a button on it and a plain picture beside it.
+  Object& card = scene.CreateObject("Card", &canvas);
+  card.AddImage("Panel", {4, 2}).SetBlocksPointer(true);
+  Button("OnCard", {1, 0}, &card, 1);
+  Object& deco = scene.CreateObject("Deco", &canvas);
+  deco.SetPosition({0, 3});
+  deco.AddImage("Diamond", {1, 1});
+  Object& cover = Button("Covered", {0, -3}, nullptr, 0);
+  Object& shade = scene.CreateObject("Shade", &canvas);
+  shade.SetPosition({0, -3});
+  shade.AddImage("White", {3, 1}).SetBlocksPointer(true);
+  shade.image()->SetOrder(5);
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool taken;
+    std::string pressed;
+  };
+  const std::vector<Case> cases = {
+      {"button", {-4, 0}, true, "Ok:press"},
+      {"button on the card", {1, 0}, true, "OnCard:press"},
+      {"card", {-1.5f, 0.5f}, true, ""},
+      {"blocking picture over a button", {0, -3}, true, ""},
+      {"plain picture", {0, 3}, false, ""},
+      {"dimmed button", {4, 0}, false, ""},
+      {"nothing", {6, 4}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    Frame([&](eng::Input& in) {
+      in.MouseDown(Px(c.at));
+      in.TouchDown(0, Px(c.at));
+    });
+    EXPECT_EQ(input.GetMouseButtonDown(0), !c.taken);
+    EXPECT_EQ(input.touchCount(), c.taken ? 0 : 1);
+    EXPECT_EQ(log.empty() ? "" : log.front(), c.pressed);
+    Frame([&](eng::Input& in) {
+      in.MouseUp(Px(c.at));
+      in.TouchUp(0, Px(c.at));
+    });
+    EXPECT_EQ(input.GetMouseButtonUp(0), !c.taken);
+    input.BeginFrame();  // the ended touch leaves
+  }
+
+  // Hidden or on its way out, a blocking picture takes nothing.
+  card.SetActive(false);
+  Frame([&](eng::Input& in) { in.MouseDown(Px({-1.5f, 0.5f})); });
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  Frame([&](eng::Input& in) { in.MouseUp(Px({-1.5f, 0.5f})); });
+  scene.Destroy(&shade);
+  log.clear();
+  Frame([&](eng::Input& in) { in.MouseDown(Px({0, -3})); });
+  EXPECT_EQ(log, Log{"Covered:press"});
+  EXPECT_TRUE(cover.button()->pressed());
+}
+
 TEST_F(ButtonTest, HitTestFollowsPlaceTurnAndScale) {
   Object& o = Button("Wide", {2, 0});
   o.SetLocalScale({-2, 1});  // mirrored and twice as wide: 4 x 1

@@ -100,7 +100,10 @@ TEST_F(EventTest, KeysAndWindowRequests) {
   repeat.key.repeat = 1;
   Feed(repeat);
   EXPECT_EQ(in.keysDownThisFrame(), (std::vector<eng::Key>{eng::Key::Left, eng::Key::Enter}));
+  // Let go within the frame: still held to the frame's end, then up.
   Feed(KeyEvent(SDL_KEYUP, SDLK_LEFT));
+  EXPECT_TRUE(in.GetKey(eng::Key::Left));
+  in.BeginFrame();
   EXPECT_FALSE(in.GetKey(eng::Key::Left));
 
   EXPECT_EQ(Feed(KeyEvent(SDL_KEYDOWN, SDLK_F11)), WindowRequest::ToggleFullscreen);

@@ -65,6 +65,7 @@ const std::vector<Row>& Rows() {
       {{"WeaponArrowPref", 128, 64, 1.0f, 0.5f, 0.0f, 0.5f}, PaintWeapon, ART_W_ARROW},
       {{"CrabWeaponPref", 64, 64, 0.5f, 0.5f}, PaintWeapon, ART_W_CRAB},
       {{"EnginePart", 64, 64, 0.5f, 0.5f}, PaintWeapon, ART_W_ENGINE_PART},
+      {{"BurstMarker", 64, 64, 0.5f, 0.5f}, PaintWeapon, ART_W_BURST_MARKER},
       // Scenery, faces and particles.
       {{"Sky", 640, 360, 17.777778f, 10.0f}, PaintScenery, ART_SKY},
       {{"Sea", 256, 192, 4.0f, 3.0f}, PaintScenery, ART_SEA},

@@ -21,6 +21,7 @@ void PaintBlock(Canvas& c, int kind);
 enum WeaponArt {
   ART_W_BULLET, ART_W_ROCK, ART_W_LASER, ART_W_NINJA, ART_W_MISSILE, ART_W_BOMB, ART_W_EGG, ART_W_CRAB_EGG,
   ART_W_SLEEP, ART_W_THUNDER, ART_W_ENGINE, ART_W_SMALL_ENGINE, ART_W_ARROW, ART_W_CRAB, ART_W_ENGINE_PART,
+  ART_W_BURST_MARKER,
 };
 void PaintWeapon(Canvas& c, int kind);
 

@@ -143,6 +143,20 @@ void Arrow(Canvas& c) {
   Part(c, Inflate(Poly({{84, 10}, {122, 32}, {84, 54}, {90, 32}}), 2.0f), fill, 3.0f, 0.45f);
 }
 
+void BurstMarker(Canvas& c) {
+  // A target ring round a flying shell that a touch will burst: a white ring
+  // in a dark rim on a warm glow, with four gold pointers aimed at the shell,
+  // so it shows on sky and sea alike. The middle stays clear for the shell.
+  const Col gold = Rgb(0xFFC93D);
+  c.Fill(Ring(32, 32, 24, 7), Radial({32, 32}, 31, WithAlpha(gold, 0.55f), WithAlpha(gold, 0.0f)), 3.0f);
+  c.Fill(Ring(32, 32, 21, 3.4f), WithAlpha(Rgb(0x3B2A12), 0.75f));
+  c.Fill(Ring(32, 32, 21, 2.0f), Linear({0, 10}, kWhite, {0, 54}, Rgb(0xFFE9A8)));
+  for (int i = 0; i < 4; ++i) {
+    const Shape tip = Turn(Poly({{32, 13.5f}, {26.5f, 3.5f}, {37.5f, 3.5f}}), 32, 32, 45.0f + 90.0f * i);
+    Part(c, Inflate(tip, 0.8f), gold, 1.6f, 0.3f);
+  }
+}
+
 void CrabAura(Canvas& c) {
   // Stretched around its block while it swells: a shell-red bubble with spikes.
   const Col red = Rgb(0xFF5A3C);
@@ -189,6 +203,7 @@ void PaintWeapon(Canvas& c, int kind) {
     case ART_W_ARROW: return Arrow(c);
     case ART_W_CRAB: return CrabAura(c);
     case ART_W_ENGINE_PART: return Gear(c);
+    case ART_W_BURST_MARKER: return BurstMarker(c);
     default: return;
   }
 }
