@@ -46,6 +46,11 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongAndExit2) {
       {{"--screenshot", "x.png"}, "--screenshot: \"x.png\" is not N:FILE"},
       {{"--ads", "c"}, "--ads: \"c\" is not none, a, b or ab"},
       {{"--script", dir + "/missing.txt"}, "cannot read script"},
+      {{"--autoplay", "--player", "lazy"}, "--player: \"lazy\" is not one of answer, careless, random, edge, tapper"},
+      {{"--player", "careless"}, "are for the built-in player: add --autoplay"},
+      {{"--autoplay", "--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
+      {{"--autoplay", "--start-delay", "soon"}, "--start-delay: \"soon\" is not a whole number"},
+      {{"--autoplay", "--delays", "5"}, "--delays is for balance"},
   };
   for (auto& c : cases) {
     auto args = c.args;
