@@ -295,9 +295,11 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
     }
   }
   r.started = startFrame >= 0;
-  r.decided = r.started && decidedFrame >= startFrame && decidedFrame - startFrame <= BATTLE_FRAME_CAP;
+  const bool decision = r.started && decidedFrame >= startFrame;
+  r.decided = decision && decidedFrame - startFrame <= BATTLE_FRAME_CAP;
+  r.decidedLate = decision && !r.decided;
   r.winner = r.decided && (winSide == "PLAYER" || winSide == "ENEMY") ? winSide : "none";
-  if (r.started) r.battleSeconds = ((r.decided ? decidedFrame : r.frames) - startFrame) / FRAMES_PER_SECOND;
+  if (r.started) r.battleSeconds = ((decision ? decidedFrame : r.frames) - startFrame) / FRAMES_PER_SECOND;
   return r;
 }
 
@@ -455,10 +457,11 @@ std::string ReplayLine(const std::string& player, const LevelResult& r) {
   if (failure.empty() && !r.Undecided()) return "";
   std::string s = (failure.empty() ? "undecided" : "failed") + std::string(": level ") + std::to_string(r.level) +
                   ", start delay " + std::to_string(r.delay) + ": ";
-  s += failure.empty() ? "engines at " + Fixed(r.playerHpPercent, 0, 1) + " % (player) and " +
+  s += !failure.empty() ? failure
+       : r.decidedLate  ? "decided only after " + Fixed(r.battleSeconds, 0, 1) + " s of battle"
+                        : "engines at " + Fixed(r.playerHpPercent, 0, 1) + " % (player) and " +
                              Fixed(r.enemyHpPercent, 0, 1) + " % (enemy) after " + Fixed(r.battleSeconds, 0, 1) +
-                             " s of battle"
-                       : failure;
+                             " s of battle";
   s += "; again: blockboat";
   for (const std::string& a : PlayArguments(player, r)) s += " " + a;
   return s;

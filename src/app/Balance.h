@@ -67,6 +67,7 @@ struct LevelResult {
   std::string winner = "none";  // PLAYER, ENEMY, or none when undecided
   bool started = false;         // reached START_ACTION
   bool decided = false;         // DECIDED_LOSE within BATTLE_FRAME_CAP of START_ACTION
+  bool decidedLate = false;     // DECIDED_LOSE, but past BATTLE_FRAME_CAP (undecided all the same)
   bool finished = false;        // reached DISPLAY_WIN
   double battleSeconds = 0.0;   // START_ACTION to DECIDED_LOSE (or to the end)
   long frames = 0;

@@ -62,7 +62,7 @@ TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
       {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) +
            R"J({"event":"status","frame":)J" + std::to_string(61 + cap) + R"J(,"value":"DECIDED_LOSE"})J" + "\n" +
            R"J({"event":"end","frame":)J" + std::to_string(200 + cap) + R"J(,"status":"DECIDED_LOSE","winSide":"PLAYER"})J",
-       true, "", (200 + cap - 60) / 60.0},
+       true, "", (cap + 1) / 60.0},
       {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J",
               R"J({"event":"end","frame":660,"status":"MADE_PLAYER_HELP","winSide":"YET"})J"}),
        false, "the run stopped 10.0 s into the battle", 10.0},
@@ -73,6 +73,11 @@ TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
   for (const auto& c : cases) {
     std::istringstream in(c.trace);
     const balance::LevelResult u = balance::ReadLevelTrace(in, 2);
+    if (&c == &cases[1]) {
+      EXPECT_TRUE(u.decidedLate);
+      EXPECT_NE(balance::ReplayLine("answer", u).find("decided only after 600.0 s of battle"), std::string::npos)
+          << balance::ReplayLine("answer", u);
+    }
     EXPECT_EQ(u.winner, "none") << c.trace;
     EXPECT_FALSE(u.Won()) << c.trace;
     EXPECT_EQ(u.Undecided(), c.undecided) << c.trace;
