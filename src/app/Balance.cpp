@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controls/AutoPlayScript.h"
 #include "engine/Engine.h"
 #include "levels/LevelCatalogue.h"
 
@@ -597,11 +598,19 @@ int Run(const eng::Options& o, const std::string& argv0) {
       return 2;
     }
   }
-  if (o.play) return RunSoak(exe, from, last);
+  const std::string player = AutoPlayScript::ModelNamed(o.player).name;
+  if (o.play) {
+    if (player != AutoPlayScript::PLAYER_MODELS[0].name || o.delays != 1) {
+      std::cerr << "blockboat: balance --play is played by the answer player once; --player and --delays are for the "
+                   "report\n";
+      return 2;
+    }
+    return RunSoak(exe, from, last);
+  }
   const int delays = std::max(1, o.delays);
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency());
   jobs = std::max(1, std::min(jobs, (to - from + 1) * delays));
-  return RunReport(exe, from, to, jobs, o.player, delays, o.seed);
+  return RunReport(exe, from, to, jobs, player, delays, o.seed);
 }
 
 }  // namespace balance

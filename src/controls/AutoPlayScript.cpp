@@ -146,7 +146,7 @@ void AutoPlayScript::OnCreate() {
   const eng::Options& o = eng::E().options();
   model = &ModelNamed(o.player);
   seed = o.seed;
-  random.seed(static_cast<std::mt19937::result_type>(o.seed));
+  if (model->build == Build::RANDOM) random = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(o.seed));
   startDelay = o.startDelay;
   for (const eng::Object* o : scene().AllObjects()) screenIds.insert(o->id());
   // The screen is built and no level yet: the count every teardown must come back to.
@@ -320,8 +320,8 @@ bool AutoPlayScript::SteerShape() {
                             {"answerX", answerX},
                             {"answerAngle", answerAngle}};
       if (model->build != Build::ANSWER) {
-        placed["targetX"] = haveTarget ? targetX : done->position().x;
-        placed["targetAngle"] = haveTarget ? targetAngle : 0.0f;
+        placed["targetX"] = targetX;
+        placed["targetAngle"] = targetAngle;
       }
       eng::E().Trace("autoplay", placed);
     }
@@ -381,14 +381,16 @@ void AutoPlayScript::ChooseTarget(const eng::Object& shape, const ShapeInfoClass
       targetX = answerX;
       targetAngle = answerAngle;
       break;
-    case Build::AS_SERVED:
+    case Build::AS_SERVED:  // where it was served, and left there
+      targetX = shape.position().x;
+      targetAngle = 0.0f;
       haveTarget = false;
       break;
     case Build::RANDOM: {
       // Drawn for every shape, in this order, so that a seed gives one game.
       const auto places = static_cast<unsigned>(std::lround((right - left) / GRID_STEP)) + 1u;
-      targetX = left + static_cast<float>(random() % places) * GRID_STEP;
-      targetAngle = static_cast<float>(static_cast<int>(random() % 4u) - 1) * QUARTER_TURN;  // -90 to 180
+      targetX = left + static_cast<float>((*random)() % places) * GRID_STEP;
+      targetAngle = static_cast<float>(static_cast<int>((*random)() % 4u) - 1) * QUARTER_TURN;  // -90 to 180
       haveTarget = true;
       break;
     }

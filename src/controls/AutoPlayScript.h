@@ -45,7 +45,9 @@
 // played again with other timings) and draws its random choices from a
 // generator seeded with `--seed`: a run is the same for the same options.
 // Models other than the answer add "targetX" and "targetAngle" (from its
-// start) to their "placed" events: where the model steered the shape to.
+// start) to their "placed" events: where the model steered the shape to (for
+// one that leaves shapes as served, the x it was served at).
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -241,7 +243,7 @@ class AutoPlayScript : public eng::Behaviour {
 
   // The model played, its random choices and the extra wait before start.
   const PlayerModel* model = &PLAYER_MODELS[0];
-  std::mt19937 random;
+  std::unique_ptr<std::mt19937> random;  // made only for a model that draws
   int startDelay = 0;
   long seed = 0;
 

@@ -40,7 +40,7 @@ struct Options {
   bool mute = false;
   bool debugText = false;
   bool autoplay = false;
-  std::string player = "answer";  // built-in player's model (--player)
+  std::string player;           // built-in player's model (--player; empty: the default one)
   long seed = 0;                // built-in player's random choices (--seed)
   int startDelay = 0;           // frames the built-in player waits longer before the start button
   std::string levels;           // balance: "A-B"

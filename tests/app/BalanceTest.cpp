@@ -284,6 +284,7 @@ TEST(BalanceProgram, PrintsATableOfTheLevelsItPlayed) {
       {{"balance", "--delays", "0"}, "--delays: \"0\" is not a whole number from 1"},
       {{"balance", "--player", "lazy"}, "--player: \"lazy\" is not one of answer, careless, random, edge, tapper"},
       {{"balance", "--start-delay", "7"}, "balance takes --delays N"},
+      {{"balance", "--play", "--player", "careless"}, "--player and --delays are for the report"},
   };
   for (const auto& c : refused) {
     const ProgramResult bad = RunBlockboat(c.args);
