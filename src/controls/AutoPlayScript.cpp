@@ -143,11 +143,12 @@ long AutoPlayScript::ResidentKiB() {
 // Lifecycle
 
 void AutoPlayScript::OnCreate() {
-  const eng::Options& o = eng::E().options();
-  model = &ModelNamed(o.player);
-  seed = o.seed;
-  if (model->build == Build::RANDOM) random = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(o.seed));
-  startDelay = o.startDelay;
+  const eng::Options& options = eng::E().options();
+  model = &ModelNamed(options.player);
+  seed = options.seed;
+  if (model->build == Build::RANDOM)
+    random = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed));
+  startDelay = options.startDelay;
   for (const eng::Object* o : scene().AllObjects()) screenIds.insert(o->id());
   // The screen is built and no level yet: the count every teardown must come back to.
   eng::E().Trace("autoplay", {{"value", "baseline"},
