@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controls/AutoPlayScript.h"
 #include "engine/Engine.h"
 #include "levels/LevelCatalogue.h"
 
@@ -31,7 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* NOT_WON_MARK = "<- not won";
 constexpr const char* ENDING_SCREEN = "EndingScene";
 // Error lines of the soak's log quoted in its report.
 constexpr std::size_t QUOTED_ERRORS = 5;
@@ -114,7 +114,7 @@ fs::path MakeTempDir(const char* what) {
 
 // --- the report -------------------------------------------------------------
 
-int RunReport(const std::string& exe, int from, int to, int jobs) {
+int RunReport(const std::string& exe, int from, int to, int jobs, const std::string& player, int delays, long seed) {
   const fs::path root = MakeTempDir("balance");
   if (root.empty()) {
     std::cerr << "blockboat: balance: cannot make a temporary folder\n";
@@ -122,68 +122,94 @@ int RunReport(const std::string& exe, int from, int to, int jobs) {
   }
   std::cout << HeaderLine() << '\n' << std::flush;
 
+  // The runs, level by level; each knows its start delay and seed before it is played.
+  std::vector<LevelResult> runs;
+  for (int level = from; level <= to; ++level)
+    for (int i = 0; i < delays; ++i) {
+      LevelResult r;
+      r.level = level;
+      r.delay = i * START_DELAY_STEP;
+      r.seed = seed + i;
+      runs.push_back(r);
+    }
   struct Running {
-    int level;
+    std::size_t run;
     Child child;
   };
   std::map<pid_t, Running> running;
-  std::map<int, LevelResult> done;
+  std::vector<bool> done(runs.size(), false);
   std::vector<std::string> failures;
-  int next = from;
+  std::size_t next = 0;
   int printed = from;
   const Clock::time_point start = Clock::now();
 
-  auto dirOf = [&](int level) { return root / ("level-" + std::to_string(level)); };
-  while (next <= to || !running.empty()) {
-    while (next <= to && static_cast<int>(running.size()) < jobs) {
+  auto dirOf = [&](std::size_t i) {
+    return root / ("level-" + std::to_string(runs[i].level) + "-delay-" + std::to_string(runs[i].delay));
+  };
+  auto levelDone = [&](int level) {
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].level == level && !done[i]) return false;
+    return true;
+  };
+  while (next < runs.size() || !running.empty()) {
+    while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
       const fs::path dir = dirOf(next);
       fs::create_directories(dir);
-      const std::vector<std::string> args{"--headless", "--play", "--autoplay", "--mute",
-                                          "--level", std::to_string(next), "--data-dir", dir.string(),
-                                          "--until", "DISPLAY_WIN", "--frames", std::to_string(LEVEL_FRAME_CAP),
-                                          "--trace", (dir / "trace.jsonl").string()};
-      auto child = Spawn(exe, args, dir / "stdout.txt", dir / "stderr.txt");
+      auto child =
+          Spawn(exe, RunArguments(player, runs[next], dir.string(), (dir / "trace.jsonl").string()), dir / "stdout.txt",
+                dir / "stderr.txt");
       if (!child) {
-        failures.push_back("level " + std::to_string(next) + ": cannot start " + exe);
-        ++next;
-        continue;
+        failures.push_back("level " + std::to_string(runs[next].level) + ": cannot start " + exe);
+        runs[next].exitStatus = 127;
+        done[next] = true;
+      } else {
+        running[child->pid] = {next, *child};
       }
-      running[child->pid] = {next, *child};
       ++next;
     }
-    if (running.empty()) break;
-    int status = 0;
-    const pid_t pid = waitpid(-1, &status, 0);
-    if (pid < 0) break;
-    auto it = running.find(pid);
-    if (it == running.end()) continue;
-    const Running r = it->second;
-    running.erase(it);
-    const fs::path dir = dirOf(r.level);
-    std::ifstream trace(dir / "trace.jsonl");
-    LevelResult res = ReadLevelTrace(trace, r.level);
-    res.wallSeconds = Seconds(Clock::now() - r.child.started);
-    const int code = ExitCode(status);
-    if (code != 0 || res.frames == 0) {
-      std::string err = ReadAll(dir / "stderr.txt");
-      if (err.size() > 400) err.resize(400);
-      failures.push_back("level " + std::to_string(r.level) + ": exit status " + std::to_string(code) +
-                         (err.empty() ? "" : ": " + err));
+    if (!running.empty()) {
+      int status = 0;
+      const pid_t pid = waitpid(-1, &status, 0);
+      if (pid < 0) break;
+      auto it = running.find(pid);
+      if (it == running.end()) continue;
+      const Running r = it->second;
+      running.erase(it);
+      const fs::path dir = dirOf(r.run);
+      std::ifstream trace(dir / "trace.jsonl");
+      LevelResult res = ReadLevelTrace(trace, runs[r.run].level);
+      res.delay = runs[r.run].delay;
+      res.seed = runs[r.run].seed;
+      res.wallSeconds = Seconds(Clock::now() - r.child.started);
+      res.exitStatus = ExitCode(status);
+      if (res.exitStatus != 0) {
+        std::string err = ReadAll(dir / "stderr.txt");
+        if (err.size() > 400) err.resize(400);
+        failures.push_back("level " + std::to_string(res.level) + ", start delay " + std::to_string(res.delay) +
+                           ": exit status " + std::to_string(res.exitStatus) + (err.empty() ? "" : ": " + err));
+      }
+      runs[r.run] = res;
+      done[r.run] = true;
     }
-    done[r.level] = res;
     // Rows in level order, each as soon as it and all before it are in.
-    while (printed <= to && done.count(printed)) {
-      std::cout << FormatRow(done[printed]) << '\n' << std::flush;
+    while (printed <= to && levelDone(printed)) {
+      std::vector<LevelResult> mine;
+      for (const LevelResult& r : runs)
+        if (r.level == printed) mine.push_back(r);
+      std::cout << FormatRow(RowOf(printed, mine)) << '\n' << std::flush;
       ++printed;
     }
   }
-  std::vector<LevelResult> results;
-  for (auto& [level, r] : done) results.push_back(r);
-  std::cout << SummaryLine(results, Seconds(Clock::now() - start), jobs) << '\n';
+  std::cout << SummaryLine(player, runs, Seconds(Clock::now() - start), jobs) << '\n';
+  bool anyFailed = !failures.empty();
+  for (const LevelResult& r : runs) {
+    if (const std::string line = ReplayLine(player, r); !line.empty()) std::cout << line << '\n';
+    anyFailed = anyFailed || !r.Failure().empty();
+  }
   for (const std::string& f : failures) std::cerr << "blockboat: balance: " << f << '\n';
   std::error_code ec;
   fs::remove_all(root, ec);
-  return failures.empty() ? 0 : 1;
+  return anyFailed ? 1 : 0;
 }
 
 // --- the soak ---------------------------------------------------------------
@@ -245,6 +271,7 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
   LevelResult r;
   r.level = level;
   long startFrame = -1, decidedFrame = -1;
+  std::string winSide;
   std::string line;
   while (std::getline(trace, line)) {
     auto j = Event(line, {"status", "hp", "end", "error"});
@@ -264,60 +291,189 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
       ++r.errors;
     } else if (ev == "end") {
       r.frames = frame;
-      const std::string w = j->value("winSide", "");
-      r.winner = w == "PLAYER" || w == "ENEMY" ? w : "none";
+      r.lastStatus = j->value("status", "");
+      winSide = j->value("winSide", "");
     }
   }
-  if (!r.finished) r.winner = "none";
-  if (startFrame >= 0) r.battleSeconds = ((decidedFrame >= 0 ? decidedFrame : r.frames) - startFrame) / FRAMES_PER_SECOND;
+  r.started = startFrame >= 0;
+  const bool decision = r.started && decidedFrame >= startFrame;
+  r.decided = decision && decidedFrame - startFrame <= BATTLE_FRAME_CAP;
+  r.decidedLate = decision && !r.decided;
+  r.winner = r.decided && (winSide == "PLAYER" || winSide == "ENEMY") ? winSide : "none";
+  if (r.started) r.battleSeconds = ((decision ? decidedFrame : r.frames) - startFrame) / FRAMES_PER_SECOND;
   return r;
 }
 
-std::string HeaderLine() { return "level  winner  battle_s  frames  player_hp%  enemy_hp%  wall_s  sim/wall"; }
+std::string LevelResult::Failure() const {
+  if (exitStatus != 0) return "exit status " + std::to_string(exitStatus);
+  if (!started)
+    return "no battle: still " + (lastStatus.empty() ? std::string("without a game") : lastStatus) + " at frame " +
+           std::to_string(frames);
+  if (!decided && battleSeconds * FRAMES_PER_SECOND < BATTLE_FRAME_CAP)
+    return "the run stopped " + Fixed(battleSeconds, 0, 1) + " s into the battle";
+  return "";
+}
 
-std::string FormatRow(const LevelResult& r) {
-  std::string row = Padded(std::to_string(r.level), 5) + "  " + Padded(r.winner, 6, true) + "  " +
-                    Fixed(r.battleSeconds, 8, 1) + "  " + Padded(std::to_string(r.frames), 6) + "  " +
-                    Fixed(r.playerHpPercent, 10, 1) + "  " + Fixed(r.enemyHpPercent, 9, 1) + "  " +
-                    Fixed(r.wallSeconds, 6, 2) + "  " + Fixed(r.SimPerWall(), 8, 1);
-  if (!r.Won()) row += std::string("  ") + NOT_WON_MARK + (r.finished ? " (lost)" : " (undecided)");
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+LevelRow RowOf(int level, const std::vector<LevelResult>& runs) {
+  LevelRow row;
+  row.level = level;
+  std::vector<double> seconds;
+  for (const LevelResult& r : runs) {
+    ++row.battles;
+    if (!r.Failure().empty()) {
+      ++row.failed;
+      row.failedDelays.push_back(r.delay);
+      continue;
+    }
+    seconds.push_back(r.battleSeconds);
+    row.longestSeconds = std::max(row.longestSeconds, r.battleSeconds);
+    if (r.Won()) ++row.won;
+    if (r.Undecided()) {
+      ++row.undecided;
+      row.undecidedDelays.push_back(r.delay);
+    }
+  }
+  row.medianSeconds = Median(seconds);
   return row;
 }
 
-std::string SummaryLine(const std::vector<LevelResult>& results, double wallSeconds, int jobs) {
-  int won = 0;
-  long frames = 0;
-  double cpu = 0.0;
-  std::string notWon;
-  for (const LevelResult& r : results) {
-    frames += r.frames;
-    cpu += r.wallSeconds;
-    if (r.Won()) ++won;
-    else notWon += (notWon.empty() ? "" : ",") + std::to_string(r.level);
-  }
-  const double sim = frames / FRAMES_PER_SECOND;
-  std::string s = "summary: " + std::to_string(won) + " of " + std::to_string(results.size()) + " levels won";
-  if (!notWon.empty()) s += " (not won: " + notWon + ")";
-  s += "; " + Fixed(sim, 0, 0) + " s of play in " + Fixed(wallSeconds, 0, 1) + " s with " + std::to_string(jobs) +
-       (jobs == 1 ? " job" : " jobs") + "; " + Fixed(cpu > 0.0 ? sim / cpu : 0.0, 0, 1) +
-       " simulated s per wall s of one process";
+namespace {
+
+std::string JoinNumbers(const std::vector<int>& v) {
+  std::string s;
+  for (int n : v) s += (s.empty() ? "" : ",") + std::to_string(n);
   return s;
 }
 
-std::optional<LevelResult> ParseRow(std::string_view line) {
+constexpr const char* UNDECIDED_MARK = "<- undecided at start delays ";
+constexpr const char* FAILED_MARK = "<- failed at start delays ";
+
+// The options that play a run again.
+std::vector<std::string> PlayArguments(const std::string& player, const LevelResult& r) {
+  return {"--headless", "--play",        "--autoplay",           "--player", player,
+          "--seed",     std::to_string(r.seed), "--start-delay", std::to_string(r.delay),
+          "--level",    std::to_string(r.level), "--until",       "DISPLAY_WIN"};
+}
+
+}  // namespace
+
+std::string HeaderLine() { return "level  won/battles   win%  undecided  failed  median_s  longest_s"; }
+
+std::string FormatRow(const LevelRow& r) {
+  std::string row = Padded(std::to_string(r.level), 5) + "  " +
+                    Padded(std::to_string(r.won) + "/" + std::to_string(r.battles), 11) + "  " +
+                    Fixed(r.WinPercent(), 5, 1) + "  " + Padded(std::to_string(r.undecided), 9) + "  " +
+                    Padded(std::to_string(r.failed), 6) + "  " + Fixed(r.medianSeconds, 8, 1) + "  " +
+                    Fixed(r.longestSeconds, 9, 1);
+  if (!r.undecidedDelays.empty()) row += std::string("  ") + UNDECIDED_MARK + JoinNumbers(r.undecidedDelays);
+  if (!r.failedDelays.empty()) row += std::string("  ") + FAILED_MARK + JoinNumbers(r.failedDelays);
+  return row;
+}
+
+std::optional<LevelRow> ParseRow(std::string_view line) {
   std::istringstream in{std::string(line)};
-  LevelResult r;
-  double simPerWall = 0.0;
-  if (!(in >> r.level >> r.winner >> r.battleSeconds >> r.frames >> r.playerHpPercent >> r.enemyHpPercent >>
-        r.wallSeconds >> simPerWall))
+  LevelRow r;
+  std::string wonOfBattles;
+  double percent = 0.0;
+  if (!(in >> r.level >> wonOfBattles >> percent >> r.undecided >> r.failed >> r.medianSeconds >> r.longestSeconds))
     return std::nullopt;
-  if (r.winner != "PLAYER" && r.winner != "ENEMY" && r.winner != "none") return std::nullopt;
+  const std::size_t slash = wonOfBattles.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  auto number = [](std::string_view s, int& out) {
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
+  };
+  if (!number(std::string_view(wonOfBattles).substr(0, slash), r.won) ||
+      !number(std::string_view(wonOfBattles).substr(slash + 1), r.battles) || r.won > r.battles)
+    return std::nullopt;
+  // The delays behind the marks.
   std::string rest;
   std::getline(in, rest);
-  const bool marked = rest.find(NOT_WON_MARK) != std::string::npos;
-  r.finished = r.winner != "none";
-  if (r.winner == "PLAYER" && marked) return std::nullopt;  // a won level is never marked
+  auto delaysAfter = [&](const char* mark, std::vector<int>& out) {
+    const std::size_t at = rest.find(mark);
+    if (at == std::string::npos) return;
+    std::istringstream list(rest.substr(at + std::string_view(mark).size()));
+    int d = 0;
+    char comma = ',';
+    while (comma == ',' && list >> d) {
+      out.push_back(d);
+      if (!(list.get(comma))) break;
+    }
+  };
+  delaysAfter(UNDECIDED_MARK, r.undecidedDelays);
+  delaysAfter(FAILED_MARK, r.failedDelays);
+  if (static_cast<int>(r.undecidedDelays.size()) != r.undecided || static_cast<int>(r.failedDelays.size()) != r.failed)
+    return std::nullopt;
   return r;
+}
+
+std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds,
+                        int jobs) {
+  int won = 0, lost = 0, undecided = 0, failed = 0;
+  long frames = 0;
+  std::vector<int> levels, delays, undecidedLevels, failedLevels;
+  std::vector<double> seconds;
+  auto addOnce = [](std::vector<int>& v, int n) {
+    if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
+  };
+  for (const LevelResult& r : runs) {
+    frames += r.frames;
+    addOnce(levels, r.level);
+    addOnce(delays, r.delay);
+    if (!r.Failure().empty()) {
+      ++failed;
+      addOnce(failedLevels, r.level);
+      continue;
+    }
+    seconds.push_back(r.battleSeconds);
+    if (r.Won()) ++won;
+    else if (r.decided) ++lost;
+    else {
+      ++undecided;
+      addOnce(undecidedLevels, r.level);
+    }
+  }
+  const std::size_t n = runs.size();
+  std::string s = "summary: " + player + ", " + std::to_string(levels.size()) + " levels x " +
+                  std::to_string(delays.size()) + " start delays: " + std::to_string(n) + " battles, " +
+                  std::to_string(won) + " won (" + Fixed(n ? 100.0 * won / n : 0.0, 0, 1) + " %), " +
+                  std::to_string(lost) + " lost, " + std::to_string(undecided) + " undecided";
+  if (!undecidedLevels.empty()) s += " (levels " + JoinNumbers(undecidedLevels) + ")";
+  s += ", " + std::to_string(failed) + " failed";
+  if (!failedLevels.empty()) s += " (levels " + JoinNumbers(failedLevels) + ")";
+  s += "; median battle " + Fixed(Median(seconds), 0, 1) + " s; " + Fixed(frames / FRAMES_PER_SECOND, 0, 0) +
+       " s of play in " + Fixed(wallSeconds, 0, 1) + " s with " + std::to_string(jobs) + (jobs == 1 ? " job" : " jobs");
+  return s;
+}
+
+std::string ReplayLine(const std::string& player, const LevelResult& r) {
+  const std::string failure = r.Failure();
+  if (failure.empty() && !r.Undecided()) return "";
+  std::string s = (failure.empty() ? "undecided" : "failed") + std::string(": level ") + std::to_string(r.level) +
+                  ", start delay " + std::to_string(r.delay) + ": ";
+  s += !failure.empty() ? failure
+       : r.decidedLate  ? "decided only after " + Fixed(r.battleSeconds, 0, 1) + " s of battle"
+                        : "engines at " + Fixed(r.playerHpPercent, 0, 1) + " % (player) and " +
+                             Fixed(r.enemyHpPercent, 0, 1) + " % (enemy) after " + Fixed(r.battleSeconds, 0, 1) +
+                             " s of battle";
+  s += "; again: blockboat";
+  for (const std::string& a : PlayArguments(player, r)) s += " " + a;
+  return s;
+}
+
+std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
+                                      const std::string& tracePath) {
+  std::vector<std::string> args = PlayArguments(player, r);
+  args.insert(args.end(), {"--mute", "--frames", std::to_string(LEVEL_FRAME_CAP), "--data-dir", dataDir, "--trace",
+                           tracePath});
+  return args;
 }
 
 bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::string& error) {
@@ -442,10 +598,19 @@ int Run(const eng::Options& o, const std::string& argv0) {
       return 2;
     }
   }
-  if (o.play) return RunSoak(exe, from, last);
+  const std::string player = AutoPlayScript::ModelNamed(o.player).name;
+  if (o.play) {
+    if (player != AutoPlayScript::PLAYER_MODELS[0].name || o.delays != 1) {
+      std::cerr << "blockboat: balance --play is played by the answer player once; --player and --delays are for the "
+                   "report\n";
+      return 2;
+    }
+    return RunSoak(exe, from, last);
+  }
+  const int delays = std::max(1, o.delays);
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency());
-  jobs = std::max(1, std::min(jobs, to - from + 1));
-  return RunReport(exe, from, to, jobs);
+  jobs = std::max(1, std::min(jobs, (to - from + 1) * delays));
+  return RunReport(exe, from, to, jobs, player, delays, o.seed);
 }
 
 }  // namespace balance

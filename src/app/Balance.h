@@ -1,15 +1,21 @@
 #pragma once
 // `blockboat balance`: the level designer's report. Every level is played
-// headless by the built-in player in a process of its own (this same
-// program, `--headless --play --autoplay --level N --until DISPLAY_WIN`) from
-// a fresh settings store; the processes' traces give one row per level:
+// headless by the built-in player, `--delays N` times with start delays of
+// 0, 7, 14, ... frames, each run in a process of its own (this same program,
+// `--headless --play --autoplay --player M --seed S+i --start-delay 7i
+// --level L --until DISPLAY_WIN`) from a fresh settings store. The
+// processes' traces give one row per level:
 //
-//   level  winner  battle_s  frames  player_hp%  enemy_hp%  wall_s  sim/wall
+//   level  won/battles   win%  undecided  failed  median_s  longest_s
 //
-// and a summary line. A level the built-in player cannot win with the
-// level's answer layout is marked with "<- not won": a finding about the
-// level, not a failure of the report (the exit status is 0 whenever every
-// level could be played).
+// (battles: the runs of the level; undecided: no DECIDED_LOSE within 10
+// minutes of play from START_ACTION; failed: no battle at all, a battle cut
+// short, or a run that did not exit cleanly; median and longest: battle
+// seconds from START_ACTION to DECIDED_LOSE, an undecided battle counted
+// with its length) and a summary line with the total of undecided battles.
+// After it, one line for each undecided or failed run with the command that
+// plays it again. Undecided battles and lost ones are findings about the
+// levels; failed runs are failures (exit status 1).
 //
 // `blockboat balance --play` is the soak: the levels are played in a row in
 // one process, as a player who pressed play does, through the teardown and
@@ -33,10 +39,19 @@ struct Options;
 
 namespace balance {
 
-// Frames one level may take before it counts as unfinished (10 minutes of play).
-inline constexpr long LEVEL_FRAME_CAP = 60L * 60L * 10L;
 // Frames per simulated second (headless frames are exactly 1/60 s).
 inline constexpr double FRAMES_PER_SECOND = 60.0;
+// Frames from START_ACTION a battle may take before it counts as undecided (10 minutes of play).
+inline constexpr long BATTLE_FRAME_CAP = 60L * 60L * 10L;
+// Frames a run may take to build its boat (with its start delay) before the
+// battle, and to show its result after it; together with the battle's cap,
+// the frames a run of a level is stopped at.
+inline constexpr long BUILD_FRAME_ALLOWANCE = 60L * 60L * 2L;
+inline constexpr long RESULT_FRAME_ALLOWANCE = 60L * 10L;
+inline constexpr long LEVEL_FRAME_CAP = BUILD_FRAME_ALLOWANCE + BATTLE_FRAME_CAP + RESULT_FRAME_ALLOWANCE;
+// The start delay of the i-th run of a level is i times this, frames (an odd
+// step, so that the runs meet the game's timers at different phases).
+inline constexpr int START_DELAY_STEP = 7;
 // The soak: frames the whole run may take, per level played.
 inline constexpr long SOAK_FRAMES_PER_LEVEL = 60L * 60L * 6L;
 // The soak: the heap in use may grow this much from the first rebuild to the
@@ -44,31 +59,66 @@ inline constexpr long SOAK_FRAMES_PER_LEVEL = 60L * 60L * 6L;
 // too, but a sanitizer's allocator keeps what it has, so it is no measure.)
 inline constexpr long SOAK_HEAP_GROWTH_LIMIT_KIB = 4L * 1024L;
 
-// One played level, as read from its trace.
+// One run of a level, as read from its trace.
 struct LevelResult {
   int level = 0;
+  int delay = 0;                // start delay, frames
+  long seed = 0;
   std::string winner = "none";  // PLAYER, ENEMY, or none when undecided
+  bool started = false;         // reached START_ACTION
+  bool decided = false;         // DECIDED_LOSE within BATTLE_FRAME_CAP of START_ACTION
+  bool decidedLate = false;     // DECIDED_LOSE, but past BATTLE_FRAME_CAP (undecided all the same)
   bool finished = false;        // reached DISPLAY_WIN
   double battleSeconds = 0.0;   // START_ACTION to DECIDED_LOSE (or to the end)
   long frames = 0;
+  std::string lastStatus;       // the game status at the end
   double playerHpPercent = 100.0;  // engine hit points left
   double enemyHpPercent = 100.0;
   double wallSeconds = 0.0;
   int errors = 0;  // error lines in the log
+  int exitStatus = 0;
 
-  bool Won() const { return finished && winner == "PLAYER"; }
-  double SimPerWall() const { return wallSeconds > 0.0 ? frames / FRAMES_PER_SECOND / wallSeconds : 0.0; }
+  bool Won() const { return decided && winner == "PLAYER"; }
+  // Why the run tells nothing about the level ("" when it does): no battle,
+  // a battle stopped before its 10 minutes, a run that did not exit cleanly.
+  std::string Failure() const;
+  bool Undecided() const { return Failure().empty() && !decided; }
 };
 
-// Reads a level's JSON-lines trace (of --headless --autoplay --until DISPLAY_WIN).
+// Reads a run's JSON-lines trace (of --headless --autoplay --until DISPLAY_WIN).
 LevelResult ReadLevelTrace(std::istream& trace, int level);
 
-// The table: header, one row a level, summary.
+// A level's row: its runs taken together.
+struct LevelRow {
+  int level = 0;
+  int battles = 0;  // runs
+  int won = 0;
+  int undecided = 0;
+  int failed = 0;
+  double medianSeconds = 0.0;   // over the runs that had a battle (0 when none had)
+  double longestSeconds = 0.0;
+  std::vector<int> undecidedDelays;  // start delays of the undecided runs
+  std::vector<int> failedDelays;
+
+  double WinPercent() const { return battles > 0 ? 100.0 * won / battles : 0.0; }
+};
+LevelRow RowOf(int level, const std::vector<LevelResult>& runs);
+// The middle of the values (the mean of the two middle ones for an even count; 0 for none).
+double Median(std::vector<double> values);
+
+// The table: header, one row a level, summary, and a line for each run to look at.
 std::string HeaderLine();
-std::string FormatRow(const LevelResult& r);
-std::string SummaryLine(const std::vector<LevelResult>& results, double wallSeconds, int jobs);
+std::string FormatRow(const LevelRow& r);
 // Reads a row back (tools that collect the table); nullopt for any other line.
-std::optional<LevelResult> ParseRow(std::string_view line);
+std::optional<LevelRow> ParseRow(std::string_view line);
+std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds,
+                        int jobs);
+// "undecided: level 11, start delay 7 (...): blockboat ..." for a run that was
+// undecided or failed; "" for one that was decided.
+std::string ReplayLine(const std::string& player, const LevelResult& r);
+// The arguments of a run's process (after the program's name).
+std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
+                                      const std::string& tracePath);
 
 // "A-B" or "N" into a range within 0..last; an error message otherwise.
 bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::string& error);
@@ -107,7 +157,8 @@ SoakReport ReadSoakTrace(std::istream& trace);
 std::vector<std::string> SoakProblems(const SoakReport& r, std::string_view stderrText, int exitStatus,
                                       int levelsExpected);
 
-// The sub-command: `blockboat balance [--levels A-B] [--jobs N] [--play]`.
+// The sub-command: `blockboat balance [--levels A-B] [--jobs N] [--player M]
+// [--delays N] [--seed S]`, or `blockboat balance --play [--levels A-B]`.
 // The levels are played by this same program (`argv0` where /proc cannot tell).
 int Run(const eng::Options& o, const std::string& argv0);
 

@@ -7,6 +7,7 @@
 #include "flow/GameStatus.h"
 #include "app/Balance.h"
 #include "app/Registry.h"
+#include "controls/AutoPlayScript.h"
 #include "screens/DesignScreen.h"
 
 namespace {
@@ -23,6 +24,7 @@ GameControllerScript* CurrentController() {
 int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
+  hooks.playerModels = AutoPlayScript::ModelNames();
   hooks.registerAll = [] {
     RegisterGame();
     RegisterDesignScreen();

@@ -99,6 +99,18 @@ float AutoPlayScript::BallisticAngle(eng::Vec2 from, eng::Vec2 to, float speed, 
   return side > 0.0f ? a : 180.0f - a;
 }
 
+const AutoPlayScript::PlayerModel& AutoPlayScript::ModelNamed(std::string_view name) {
+  for (const PlayerModel& m : PLAYER_MODELS)
+    if (name == m.name) return m;
+  return PLAYER_MODELS[0];
+}
+
+std::vector<std::string> AutoPlayScript::ModelNames() {
+  std::vector<std::string> names;
+  for (const PlayerModel& m : PLAYER_MODELS) names.emplace_back(m.name);
+  return names;
+}
+
 int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
   const float diff = eng::WrapAngle(wanted - current);
   int turns = static_cast<int>(std::lround(diff / QUARTER_TURN));
@@ -131,6 +143,12 @@ long AutoPlayScript::ResidentKiB() {
 // Lifecycle
 
 void AutoPlayScript::OnCreate() {
+  const eng::Options& options = eng::E().options();
+  model = &ModelNamed(options.player);
+  seed = options.seed;
+  if (model->build == Build::RANDOM)
+    random = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed));
+  startDelay = options.startDelay;
   for (const eng::Object* o : scene().AllObjects()) screenIds.insert(o->id());
   // The screen is built and no level yet: the count every teardown must come back to.
   eng::E().Trace("autoplay", {{"value", "baseline"},
@@ -214,7 +232,8 @@ void AutoPlayScript::Decide() {
   if (!HandlePanels() && !PressStartOrTitle() && !HandleOfferBoard()) SteerShape();
   // A mouse press during the battle is a touch too: never aim in the same frame.
   const bool pressedNow = mouseBefore && !MouseFree();
-  if (!pressedNow) Aim();
+  if (model->battle == Battle::TAP_ENGINE) TapEngine(pressedNow);
+  else if (model->battle == Battle::AIM && !pressedNow) Aim();
 }
 
 void AutoPlayScript::NoteRebuild() {
@@ -271,7 +290,7 @@ bool AutoPlayScript::PressStartOrTitle() {
   const GameStatus gs = Gcs->GetGameStatus();
   const char* path = gs == GameStatus::MADE_ENEMY ? START : gs == GameStatus::OPENING ? TITLE_PLAY : nullptr;
   if (!path) return false;
-  if (eng::Object* b = ReadyButton(path); b && MouseFree()) {
+  if (eng::Object* b = ReadyButton(path, path == START ? startDelay : 0); b && MouseFree()) {
     PressButton(*b, 1);
     return true;
   }
@@ -289,7 +308,7 @@ bool AutoPlayScript::HandleOfferBoard() {
     if (shell && shell->launchedCheck) return true;
   }
   const int coins = eng::E().settings().GetInt(GameControllerScript::COIN, GameControllerScript::DEFAULT_COIN);
-  PressButton(coins >= Scs->price ? *buy : *close, 1);
+  PressButton(model->buys && coins >= Scs->price ? *buy : *close, 1);
   return true;
 }
 
@@ -297,15 +316,22 @@ bool AutoPlayScript::SteerShape() {
   eng::Object* moving = Scs->GetMovingBlock();
   if (moving != steered.get()) {
     if (holdingFast) ReleaseMouse();
-    if (eng::Object* done = steered.get(); done && haveAnswer)
-      eng::E().Trace("autoplay", {{"value", "placed"},
-                                  {"shape", done->name()},
-                                  {"x", done->position().x},
-                                  {"angle", done->rotation() - startAngle},
-                                  {"answerX", answerX},
-                                  {"answerAngle", answerAngle}});
+    if (eng::Object* done = steered.get(); done && haveAnswer) {
+      nlohmann::json placed{{"value", "placed"},
+                            {"shape", done->name()},
+                            {"x", done->position().x},
+                            {"angle", done->rotation() - startAngle},
+                            {"answerX", answerX},
+                            {"answerAngle", answerAngle}};
+      if (model->build != Build::ANSWER) {
+        placed["targetX"] = targetX;
+        placed["targetAngle"] = targetAngle;
+      }
+      eng::E().Trace("autoplay", placed);
+    }
     steered = moving ? moving->ref() : eng::Ref<eng::Object>();
     haveAnswer = false;
+    haveTarget = false;
     if (moving) {
       const int list = ServedList(Gcs->GetGameStatus());
       const ShapeInfoClass* entry =
@@ -320,15 +346,16 @@ bool AutoPlayScript::SteerShape() {
         startAngle = moving->rotation();
         haveAnswer = true;
       }
+      ChooseTarget(*moving, haveAnswer ? entry : nullptr);
     }
   }
   if (!moving || !MouseFree() || actedFrame < nextTapFrame) return moving != nullptr;
 
-  if (haveAnswer) {
+  if (haveTarget) {
     const float angle = moving->rotation();
     if (OffQuarter(angle) > TURNING_TOLERANCE) return true;  // a turn is under way
-    const int turns = QuarterTurnsTo(angle, startAngle + answerAngle);
-    const float dx = answerX - moving->position().x;
+    const int turns = QuarterTurnsTo(angle, startAngle + targetAngle);
+    const float dx = targetX - moving->position().x;
     const char* tap = turns > 0 ? TURN_CCW : turns < 0 ? TURN_CW : dx >= HALF_STEP ? MOVE_RIGHT
                                                                   : dx <= -HALF_STEP ? MOVE_LEFT : nullptr;
     if (tap) {
@@ -345,6 +372,38 @@ bool AutoPlayScript::SteerShape() {
     holdingFast = true;
   }
   return true;
+}
+
+void AutoPlayScript::ChooseTarget(const eng::Object& shape, const ShapeInfoClass* entry) {
+  // The moves' reach: shapes on the quarter grid go a quarter step further each way.
+  const float q = SceneControllerScript::IsNeedArrangedShape(&shape) ? HALF_STEP : 0.0f;
+  const float left = ButtonScript::LEFT_BOUND - q, right = ButtonScript::RIGHT_BOUND + q;
+  startAngle = shape.rotation();
+  switch (model->build) {
+    case Build::ANSWER:
+      haveTarget = entry != nullptr;
+      targetX = answerX;
+      targetAngle = answerAngle;
+      break;
+    case Build::AS_SERVED:  // where it was served, and left there
+      targetX = shape.position().x;
+      targetAngle = 0.0f;
+      haveTarget = false;
+      break;
+    case Build::RANDOM: {
+      // Drawn for every shape, in this order, so that a seed gives one game.
+      const auto places = static_cast<unsigned>(std::lround((right - left) / GRID_STEP)) + 1u;
+      targetX = left + static_cast<float>((*random)() % places) * GRID_STEP;
+      targetAngle = static_cast<float>(static_cast<int>((*random)() % 4u) - 1) * QUARTER_TURN;  // -90 to 180
+      haveTarget = true;
+      break;
+    }
+    case Build::EDGE:
+      targetX = seed % 2 == 0 ? left : right;
+      targetAngle = 0.0f;
+      haveTarget = true;
+      break;
+  }
 }
 
 AutoPlayScript::Shot AutoPlayScript::PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const {
@@ -403,11 +462,29 @@ AutoPlayScript::Shot AutoPlayScript::PlanShot(eng::Vec2 from, float speed, float
   return {BallisticAngle(from, goal, speed, gravity), true, goal};
 }
 
+eng::Object* AutoPlayScript::EnemyEngineBlock() const {
+  eng::Object* enemyShape = Gcs->engineEnemy.get();
+  return enemyShape ? enemyShape->FindChild(ENGINE_BLOCK) : nullptr;
+}
+
+void AutoPlayScript::TapEngine(bool pressedNow) {
+  if (!IsAction(Gcs->GetGameStatus())) {
+    nextEngineTapFrame = -1;
+    return;
+  }
+  if (nextEngineTapFrame < 0) nextEngineTapFrame = actedFrame + TAP_PERIOD_FRAMES;
+  // A press this frame is a touch already: the tap comes a frame late, on the same beat after.
+  if (pressedNow || liftFrame >= 0 || actedFrame < nextEngineTapFrame) return;
+  eng::Object* enemyBlock = EnemyEngineBlock();
+  if (!enemyBlock) return;
+  TapAbove(enemyBlock->position());
+  nextEngineTapFrame += TAP_PERIOD_FRAMES;
+}
+
 void AutoPlayScript::Aim() {
   if (!IsAction(Gcs->GetGameStatus()) || liftFrame >= 0 || actedFrame < nextAimFrame) return;
   eng::Object* engineShape = Gcs->enginePlayer.get();
-  eng::Object* enemyShape = Gcs->engineEnemy.get();
-  eng::Object* enemyBlock = enemyShape ? enemyShape->FindChild(ENGINE_BLOCK) : nullptr;
+  eng::Object* enemyBlock = EnemyEngineBlock();
   if (!engineShape || !enemyBlock) return;
 
   eng::Object* shellObject = Gcs->playerEngineWeapon.get();
@@ -420,8 +497,7 @@ void AutoPlayScript::Aim() {
     if (!shell->burst && shellObject == plannedShell.get() && !plan.clear && burstShell.get() != shellObject &&
         (shellObject->position() - plan.obstacle).Length() < BURST_DISTANCE) {
       burstShell = shellObject->ref();
-      const eng::Vec2 at = enemyBlock->position();
-      Tap({at.x, std::max(at.y, weapon_tuning::kTouchFloor + TOUCH_FLOOR_MARGIN)});
+      TapAbove(enemyBlock->position());
     }
     return;
   }
@@ -478,9 +554,9 @@ void AutoPlayScript::LookAtButtons() {
   }
 }
 
-eng::Object* AutoPlayScript::ReadyButton(const std::string& path) {
+eng::Object* AutoPlayScript::ReadyButton(const std::string& path, int extraFrames) {
   for (const Seen& s : seen)
-    if (s.path == path) return actedFrame - s.since >= REACTION_FRAMES ? s.button.get() : nullptr;
+    if (s.path == path) return actedFrame - s.since >= REACTION_FRAMES + extraFrames ? s.button.get() : nullptr;
   return nullptr;
 }
 
@@ -519,4 +595,8 @@ void AutoPlayScript::Tap(eng::Vec2 world) {
   liftFrame = actedFrame + 1;
   liftPixel = px;
   nextAimFrame = actedFrame + AIM_GAP_FRAMES;
+}
+
+void AutoPlayScript::TapAbove(eng::Vec2 world) {
+  Tap({world.x, std::max(world.y, weapon_tuning::kTouchFloor + TOUCH_FLOOR_MARGIN)});
 }

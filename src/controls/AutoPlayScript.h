@@ -37,7 +37,20 @@
 // and for each steered shape once it has landed, {"value":"placed","shape":
 // name,"x":X,"angle":A,"answerX":X0,"answerAngle":A0} (A from its start).
 // Headless it ends the run when the game moves on to the ending screen.
+//
+// That is the answer player, the default. Other players model the ways a
+// real player falls short (`--player`, see PLAYER_MODELS): how each builds,
+// whether it buys, and what it does in the battle. Every model waits
+// `--start-delay` frames longer before the start button (so one level can be
+// played again with other timings) and draws its random choices from a
+// generator seeded with `--seed`: a run is the same for the same options.
+// Models other than the answer add "targetX" and "targetAngle" (from its
+// start) to their "placed" events: where the model steered the shape to (for
+// one that leaves shapes as served, the x it was served at).
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -51,9 +64,42 @@ class Object;
 }
 class GameControllerScript;
 class SceneControllerScript;
+class ShapeInfoClass;
 
 class AutoPlayScript : public eng::Behaviour {
  public:
+  // --- player models ---
+  // Where a model steers each served shape.
+  enum class Build {
+    ANSWER,   // to the level's answer x and angle
+    AS_SERVED,  // nowhere: fast-dropped where it appears, unturned
+    RANDOM,   // to a random grid x within the moves' reach, turned a random number of quarter turns
+    EDGE,     // unturned to one end of the moves' reach: the left for an even seed, the right for an odd
+  };
+  // What a model does once the battle is on.
+  enum class Battle {
+    AIM,         // aims each engine shell at the enemy's engine and bursts it short of blocks in the way
+    HANDS_OFF,   // nothing: the shell flies at the angle it has
+    TAP_ENGINE,  // taps the enemy engine's place every TAP_PERIOD_FRAMES, whatever the shell is doing
+  };
+  struct PlayerModel {
+    const char* name;
+    Build build;
+    bool buys;  // buys add and help shapes it can afford (else closes every offer)
+    Battle battle;
+  };
+  // The models by their --player name, the default first.
+  static constexpr PlayerModel PLAYER_MODELS[] = {
+      {"answer", Build::ANSWER, true, Battle::AIM},
+      {"careless", Build::AS_SERVED, false, Battle::HANDS_OFF},
+      {"random", Build::RANDOM, false, Battle::AIM},
+      {"edge", Build::EDGE, false, Battle::AIM},
+      {"tapper", Build::AS_SERVED, false, Battle::TAP_ENGINE},
+  };
+  // The model of this name; the default for an unknown one.
+  static const PlayerModel& ModelNamed(std::string_view name);
+  static std::vector<std::string> ModelNames();
+
   // --- tuning ---
   // Frames a newly shown button is left alone before it is pressed, as a
   // player's eye needs a moment (also lets the button's owner run its first frame).
@@ -97,6 +143,10 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr int LEFTOVER_FRAMES = 90;
   // Finger used for aiming touches (the mouse presses the buttons).
   static constexpr int AIM_FINGER = 0;
+  // The tapper's beat in the battle, frames (0.6 s).
+  static constexpr int TAP_PERIOD_FRAMES = 36;
+  // The grid a shape moves on, world units (one press of a move button).
+  static constexpr float GRID_STEP = 0.5f;
 
   // The launch angle, degrees from +x, at which a body thrown from `from` at
   // `speed` under a downward acceleration `gravity` (>= 0) passes through
@@ -137,20 +187,29 @@ class AutoPlayScript : public eng::Behaviour {
     eng::Vec2 obstacle;
   };
   Shot PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const;
+  // Where this model steers a newly served shape (sets target*).
+  void ChooseTarget(const eng::Object& shape, const ShapeInfoClass* entry);
+  // The enemy's engine block, while the battle has both engines.
+  eng::Object* EnemyEngineBlock() const;
   void Aim();
+  // The tapper's battle; `pressedNow`: the mouse was pressed this frame.
+  void TapEngine(bool pressedNow);
   bool HandlePanels();
   void NoteRebuild();
 
   // --- hands ---
   // Notes which of the buttons it presses are shown, and since when.
   void LookAtButtons();
-  // The shown button with this path, if it has been shown long enough.
-  eng::Object* ReadyButton(const std::string& path);
+  // The shown button with this path, if it has been shown long enough
+  // (`extraFrames` longer than a player's reaction).
+  eng::Object* ReadyButton(const std::string& path, int extraFrames = 0);
   // Presses the button with the mouse and lets go after `holdFrames` (0: a
   // click within the frame; -1: held until Release()).
   void PressButton(eng::Object& button, int holdFrames);
   void ReleaseMouse();
   void Tap(eng::Vec2 world);
+  // A tap on this place, or just above the button strip when it is lower.
+  void TapAbove(eng::Vec2 world);
   bool MouseFree() const { return heldButton.empty() && releaseFrame < 0; }
   // Sends what the hands did this frame: into the engine's input, and to
   // the buttons through the pointer routing.
@@ -182,12 +241,24 @@ class AutoPlayScript : public eng::Behaviour {
   };
   std::vector<Seen> seen;
 
-  // The shape being steered and the answer it is steered to.
+  // The model played, its random choices and the extra wait before start.
+  const PlayerModel* model = &PLAYER_MODELS[0];
+  std::unique_ptr<std::mt19937> random;  // made only for a model that draws
+  int startDelay = 0;
+  long seed = 0;
+
+  // The shape being steered, its catalogue answer, and where it is steered
+  // to (angle from its start).
   eng::Ref<eng::Object> steered;
   float startAngle = 0.0f;
   float answerX = 0.0f;
   float answerAngle = 0.0f;
   bool haveAnswer = false;
+  float targetX = 0.0f;
+  float targetAngle = 0.0f;
+  bool haveTarget = false;
+  // The tapper's next tap in the battle (-1: not in a battle).
+  long nextEngineTapFrame = -1;
 
   // The shell the plan is for, the plan, when to plan again, and the shell
   // the last burst touch was meant for.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -115,7 +116,8 @@ std::string UsageText() {
   return R"(usage:
   blockboat [OPTIONS]          the game in a window, opening on the title screen
   blockboat design [OPTIONS]   the layout design screen
-  blockboat balance [--levels A-B] [--jobs N]   plays each level with the built-in player, a row each
+  blockboat balance [--levels A-B] [--jobs N] [--player MODEL] [--delays N] [--seed S]
+                               plays each level N times with the built-in player, a row a level
   blockboat balance --play [--levels A-B]      plays the levels one after another in one process (soak)
   blockboat --help | --version
 options:
@@ -135,6 +137,9 @@ options:
   --mute              no sound
   --debug-text        show the on-screen debug text
   --autoplay          the built-in player plays
+  --player MODEL      the built-in player's way to play: answer (default), careless, random, edge, tapper
+  --seed S            the built-in player's random choices (random, edge), 0 by default
+  --start-delay N     frames the built-in player waits longer before it presses start (default 0)
   --scene N           design screen: the scene to read
   --size WxH          window size in pixels (default 1280x720)
 )";
@@ -160,6 +165,10 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     return true;
   };
   constexpr long kIntMax = 2147483647L;
+  constexpr long kMaxStartDelay = 60L * 60L;  // a minute of frames
+  constexpr long kMaxDelays = 100;
+  // Options that only mean something to the built-in player or to balance.
+  bool playerGiven = false, startDelayGiven = false, delaysGiven = false;
   for (; i < argc; ++i) {
     const std::string_view a = argv[i];
     long n = 0;
@@ -256,10 +265,40 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       o.debugText = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--player") {
+      if (!value(a, o.player)) return 2;
+      const auto& models = hooks.playerModels;
+      if (!models.empty() && std::find(models.begin(), models.end(), o.player) == models.end()) {
+        std::string names;
+        for (const std::string& m : models) names += (names.empty() ? "" : ", ") + m;
+        message = "--player: \"" + o.player + "\" is not one of " + names;
+        return 2;
+      }
+      playerGiven = true;
+    } else if (a == "--seed") {
+      if (!number(a, 0, kIntMax, o.seed)) return 2;
+      playerGiven = true;
+    } else if (a == "--start-delay") {
+      if (!number(a, 0, kMaxStartDelay, n)) return 2;
+      o.startDelay = static_cast<int>(n);
+      startDelayGiven = true;
+    } else if (a == "--delays") {
+      if (!number(a, 1, kMaxDelays, n)) return 2;
+      o.delays = static_cast<int>(n);
+      delaysGiven = true;
     } else {
       message = "unknown option \"" + std::string(a) + "\" (see --help)";
       return 2;
     }
+  }
+  if (o.balance ? startDelayGiven : delaysGiven) {
+    message = o.balance ? "--start-delay is for one game with --autoplay; balance takes --delays N"
+                        : "--delays is for balance; one game takes --start-delay N";
+    return 2;
+  }
+  if (!o.balance && !o.autoplay && (playerGiven || startDelayGiven)) {
+    message = "--player, --seed and --start-delay are for the built-in player: add --autoplay";
+    return 2;
   }
   return -1;
 }

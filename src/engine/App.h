@@ -18,6 +18,8 @@ namespace eng {
 struct GameHooks {
   // True for a name --until accepts (a game status name).
   std::function<bool(std::string_view)> isStatusName;
+  // The names --player accepts (the built-in player's models), the default first.
+  std::vector<std::string> playerModels;
   // Registers every template and screen.
   std::function<void()> registerAll;
   // Runs once the engine is configured, before the first screen loads

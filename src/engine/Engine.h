@@ -40,8 +40,12 @@ struct Options {
   bool mute = false;
   bool debugText = false;
   bool autoplay = false;
+  std::string player;           // built-in player's model (--player; empty: the default one)
+  long seed = 0;                // built-in player's random choices (--seed)
+  int startDelay = 0;           // frames the built-in player waits longer before the start button
   std::string levels;           // balance: "A-B"
   int jobs = 0;                 // balance: parallel processes
+  int delays = 1;               // balance: runs a level, each with its own start delay
   int width = 1280, height = 720;
 };
 

@@ -1,8 +1,10 @@
 // The balance report and the soak: what they read from a trace, the rows
-// they print and read back, the level range, the soak's verdict; and the
-// real program, for two levels of the report and two rebuilds of the soak.
+// they print and read back, the summary and replay lines, the level range,
+// the soak's verdict; and the real program, for two levels of the report and
+// two rebuilds of the soak.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -17,7 +19,7 @@ std::string Lines(std::initializer_list<const char*> lines) {
   return s;
 }
 
-TEST(BalanceTrace, ALevelsRowComesFromItsTrace) {
+TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
   std::istringstream won(Lines({
       R"J({"event":"status","frame":1,"value":"RE_START"})J",
       R"J({"event":"hp","frame":1,"max":100000,"side":"player","value":100000})J",
@@ -35,62 +37,131 @@ TEST(BalanceTrace, ALevelsRowComesFromItsTrace) {
   EXPECT_EQ(r.level, 3);
   EXPECT_EQ(r.winner, "PLAYER");
   EXPECT_TRUE(r.Won());
+  EXPECT_EQ(r.Failure(), "");
+  EXPECT_FALSE(r.Undecided());
   EXPECT_DOUBLE_EQ(r.battleSeconds, 10.0);  // frames 600 to 1200
   EXPECT_EQ(r.frames, 1400);
   EXPECT_DOUBLE_EQ(r.playerHpPercent, 75.0);
   EXPECT_DOUBLE_EQ(r.enemyHpPercent, 0.0);
   EXPECT_EQ(r.errors, 1);
 
-  // Stopped by the frame cap in the middle of the battle: undecided, whatever
-  // the controller's winner field said.
-  std::istringstream capped(Lines({
-      R"J({"event":"status","frame":60,"value":"START_ACTION"})J",
-      R"J({"event":"end","frame":660,"level":2,"screen":"GameScene","status":"START_ACTION","winSide":"YET"})J",
-  }));
-  const balance::LevelResult u = balance::ReadLevelTrace(capped, 2);
-  EXPECT_EQ(u.winner, "none");
-  EXPECT_FALSE(u.Won());
-  EXPECT_DOUBLE_EQ(u.battleSeconds, 10.0);  // to the end
-  EXPECT_DOUBLE_EQ(u.enemyHpPercent, 100.0);
+  // Runs that were not decided: by the 10 minutes' cap (whatever the
+  // controller's winner field said), or not played to it at all.
+  const long cap = balance::BATTLE_FRAME_CAP;
+  const struct {
+    std::string trace;
+    bool undecided;
+    const char* failure;
+    double seconds;
+  } cases[] = {
+      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) +
+           R"J({"event":"end","frame":)J" + std::to_string(60 + cap + 100) +
+           R"J(,"status":"START_ACTION","winSide":"YET"})J",
+       true, "", (cap + 100) / 60.0},
+      // Decided, one frame too late.
+      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) +
+           R"J({"event":"status","frame":)J" + std::to_string(61 + cap) + R"J(,"value":"DECIDED_LOSE"})J" + "\n" +
+           R"J({"event":"end","frame":)J" + std::to_string(200 + cap) + R"J(,"status":"DECIDED_LOSE","winSide":"PLAYER"})J",
+       true, "", (cap + 1) / 60.0},
+      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J",
+              R"J({"event":"end","frame":660,"status":"MADE_PLAYER_HELP","winSide":"YET"})J"}),
+       false, "the run stopped 10.0 s into the battle", 10.0},
+      {Lines({R"J({"event":"end","frame":9000,"status":"MAKING_PLAYER","winSide":"YET"})J"}), false,
+       "no battle: still MAKING_PLAYER at frame 9000", 0.0},
+      {"", false, "no battle: still without a game at frame 0", 0.0},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.trace);
+    const balance::LevelResult u = balance::ReadLevelTrace(in, 2);
+    if (&c == &cases[1]) {
+      EXPECT_TRUE(u.decidedLate);
+      EXPECT_NE(balance::ReplayLine("answer", u).find("decided only after 600.0 s of battle"), std::string::npos)
+          << balance::ReplayLine("answer", u);
+    }
+    EXPECT_EQ(u.winner, "none") << c.trace;
+    EXPECT_FALSE(u.Won()) << c.trace;
+    EXPECT_EQ(u.Undecided(), c.undecided) << c.trace;
+    EXPECT_EQ(u.Failure(), c.failure) << c.trace;
+    EXPECT_NEAR(u.battleSeconds, c.seconds, 1e-9) << c.trace;
+  }
 }
 
-TEST(BalanceRows, ReadBackAsPrintedAndMarkWhatWasNotWon) {
-  balance::LevelResult won;
-  won.level = 12;
-  won.winner = "PLAYER";
-  won.finished = true;
-  won.battleSeconds = 123.45;
-  won.frames = 9876;
-  won.playerHpPercent = 91.25;
-  won.enemyHpPercent = 0.0;
-  won.wallSeconds = 1.5;
-  balance::LevelResult lost = won;
-  lost.level = 13;
-  lost.winner = "ENEMY";
-  lost.playerHpPercent = 0.0;
-  lost.enemyHpPercent = 40.0;
-  balance::LevelResult undecided = won;
-  undecided.level = 14;
-  undecided.winner = "none";
-  undecided.finished = false;
+// A run of level `level` with the given outcome.
+balance::LevelResult RunOf(int level, int delay, const char* outcome, double seconds) {
+  balance::LevelResult r;
+  r.level = level;
+  r.delay = delay;
+  r.seed = 3 + delay / balance::START_DELAY_STEP;
+  r.frames = 1000 + static_cast<long>(seconds * 60.0);
+  r.battleSeconds = seconds;
+  const std::string o = outcome;
+  r.started = o != "no battle";
+  r.decided = o == "won" || o == "lost";
+  r.winner = o == "won" ? "PLAYER" : o == "lost" ? "ENEMY" : "none";
+  r.lastStatus = r.started ? "START_ACTION" : "MAKING_PLAYER";
+  r.enemyHpPercent = r.decided ? 0.0 : 100.0;
+  return r;
+}
 
-  for (const balance::LevelResult& r : {won, lost, undecided}) {
-    const std::string row = balance::FormatRow(r);
-    EXPECT_EQ(row.find("<- not won") != std::string::npos, !r.Won()) << row;
-    const auto back = balance::ParseRow(row);
-    ASSERT_TRUE(back) << row;
+TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
+  const std::vector<balance::LevelResult> runs{RunOf(11, 0, "won", 100.0), RunOf(11, 7, "undecided", 601.0),
+                                               RunOf(11, 14, "won", 80.0), RunOf(11, 21, "no battle", 0.0),
+                                               RunOf(11, 28, "lost", 120.0)};
+  const balance::LevelRow row = balance::RowOf(11, runs);
+  EXPECT_EQ(row.battles, 5);
+  EXPECT_EQ(row.won, 2);
+  EXPECT_DOUBLE_EQ(row.WinPercent(), 40.0);
+  EXPECT_EQ(row.undecided, 1);
+  EXPECT_EQ(row.failed, 1);
+  EXPECT_DOUBLE_EQ(row.medianSeconds, 110.0);  // of 80, 100, 120 and the undecided 601; not the failed run
+  EXPECT_DOUBLE_EQ(row.longestSeconds, 601.0);
+  const std::string text = balance::FormatRow(row);
+  EXPECT_NE(text.find("<- undecided at start delays 7"), std::string::npos) << text;
+  EXPECT_NE(text.find("<- failed at start delays 21"), std::string::npos) << text;
+
+  balance::LevelRow clean = balance::RowOf(0, {RunOf(0, 0, "won", 66.9), RunOf(0, 7, "won", 70.0), RunOf(0, 14, "won", 68.0)});
+  EXPECT_EQ(balance::FormatRow(clean).find("<-"), std::string::npos);
+  EXPECT_DOUBLE_EQ(clean.medianSeconds, 68.0);
+  balance::LevelRow manyMarks = row;
+  manyMarks.undecided = 3;
+  manyMarks.undecidedDelays = {0, 7, 28};
+  for (const balance::LevelRow& r : {row, clean, manyMarks}) {
+    const auto back = balance::ParseRow(balance::FormatRow(r));
+    ASSERT_TRUE(back) << balance::FormatRow(r);
     EXPECT_EQ(back->level, r.level);
-    EXPECT_EQ(back->winner, r.winner);
-    EXPECT_NEAR(back->battleSeconds, r.battleSeconds, 0.05);
-    EXPECT_EQ(back->frames, r.frames);
-    EXPECT_NEAR(back->playerHpPercent, r.playerHpPercent, 0.05);
-    EXPECT_NEAR(back->enemyHpPercent, r.enemyHpPercent, 0.05);
-    EXPECT_NEAR(back->wallSeconds, r.wallSeconds, 0.005);
+    EXPECT_EQ(back->won, r.won);
+    EXPECT_EQ(back->battles, r.battles);
+    EXPECT_EQ(back->undecided, r.undecided);
+    EXPECT_EQ(back->failed, r.failed);
+    EXPECT_EQ(back->undecidedDelays, r.undecidedDelays);
+    EXPECT_EQ(back->failedDelays, r.failedDelays);
+    EXPECT_NEAR(back->medianSeconds, r.medianSeconds, 0.05);
+    EXPECT_NEAR(back->longestSeconds, r.longestSeconds, 0.05);
   }
-  EXPECT_FALSE(balance::ParseRow(balance::HeaderLine()));
-  EXPECT_FALSE(balance::ParseRow(balance::SummaryLine({won, lost}, 2.0, 2)));
-  EXPECT_NE(balance::SummaryLine({won, lost, undecided}, 2.0, 2).find("1 of 3 levels won (not won: 13,14)"),
-            std::string::npos);
+
+  // The summary names the total of undecided battles and where they were;
+  // the replay lines give the command that plays such a run again.
+  std::vector<balance::LevelResult> all = runs;
+  all.push_back(RunOf(0, 0, "won", 50.0));
+  const std::string summary = balance::SummaryLine("careless", all, 2.0, 2);
+  EXPECT_NE(summary.find("summary: careless, 2 levels x 5 start delays: 6 battles, 3 won (50.0 %), 1 lost, "
+                         "1 undecided (levels 11), 1 failed (levels 11); median battle 100.0 s"),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(balance::ReplayLine("careless", runs[0]), "");
+  EXPECT_EQ(balance::ReplayLine("careless", runs[1]),
+            "undecided: level 11, start delay 7: engines at 100.0 % (player) and 100.0 % (enemy) after 601.0 s of "
+            "battle; again: blockboat --headless --play --autoplay --player careless --seed 4 --start-delay 7 "
+            "--level 11 --until DISPLAY_WIN");
+  EXPECT_EQ(balance::ReplayLine("careless", runs[3]).rfind("failed: level 11, start delay 21: no battle: still "
+                                                           "MAKING_PLAYER at frame 1000; again:", 0),
+            0u);
+
+  for (const std::string& other : {balance::HeaderLine(), summary, balance::ReplayLine("careless", runs[1]),
+                                   std::string("   3  4/2  200.0  0  0  1.0  1.0")})
+    EXPECT_FALSE(balance::ParseRow(other)) << other;
+  EXPECT_DOUBLE_EQ(balance::Median({}), 0.0);
+  EXPECT_DOUBLE_EQ(balance::Median({3.0, 1.0, 2.0}), 2.0);
 }
 
 TEST(BalanceRange, LevelsFromTheCommandLine) {
@@ -179,7 +250,8 @@ TEST(Soak, TheVerdictNamesEveryKindOfFault) {
   EXPECT_NE(all.find("the heap grew"), std::string::npos) << all;
 }
 
-// The real report for the first two levels, in two processes at once.
+// The real report for the first two levels, in two processes at once, and
+// what it refuses.
 TEST(BalanceProgram, PrintsATableOfTheLevelsItPlayed) {
   const ProgramResult r = RunBlockboat({"balance", "--levels", "0-1", "--jobs", "2"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -192,13 +264,34 @@ TEST(BalanceProgram, PrintsATableOfTheLevelsItPlayed) {
     const auto row = balance::ParseRow(line);
     ASSERT_TRUE(row) << line;
     EXPECT_EQ(row->level, level);
-    EXPECT_EQ(row->winner, "PLAYER") << line;
-    EXPECT_GT(row->battleSeconds, 0.0);
-    EXPECT_DOUBLE_EQ(row->enemyHpPercent, 0.0);
+    EXPECT_EQ(row->won, 1) << line;
+    EXPECT_EQ(row->battles, 1) << line;
+    EXPECT_GT(row->medianSeconds, 0.0);
   }
   ASSERT_TRUE(std::getline(out, line));
-  EXPECT_EQ(line.rfind("summary: 2 of 2 levels won", 0), 0u) << line;
-  EXPECT_EQ(RunBlockboat({"balance", "--levels", "3-1"}).status, 2);
+  EXPECT_EQ(line.rfind("summary: answer, 2 levels x 1 start delays: 2 battles, 2 won (100.0 %), 0 lost, 0 undecided, "
+                       "0 failed",
+                       0),
+            0u)
+      << line;
+  EXPECT_FALSE(std::getline(out, line)) << line;  // nothing to look at again
+
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } refused[] = {
+      {{"balance", "--levels", "3-1"}, "--levels: \"3-1\""},
+      {{"balance", "--delays", "0"}, "--delays: \"0\" is not a whole number from 1"},
+      {{"balance", "--player", "lazy"}, "--player: \"lazy\" is not one of answer, careless, random, edge, tapper"},
+      {{"balance", "--start-delay", "7"}, "balance takes --delays N"},
+      {{"balance", "--play", "--player", "careless"}, "--player and --delays are for the report"},
+  };
+  for (const auto& c : refused) {
+    const ProgramResult bad = RunBlockboat(c.args);
+    EXPECT_EQ(bad.status, 2) << c.message;
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+  }
 }
 
 // Two levels in one process through the teardown and rebuild: the screen

@@ -1,12 +1,15 @@
 // The built-in player: it wins the first level through the buttons, puts
-// every shape where the level's answer has it, presses start once; and the
-// throw and turn arithmetic it plays by.
+// every shape where the level's answer has it, presses start once; the other
+// player models each do what defines them, the same again for a seed; and
+// the throw and turn arithmetic it plays by.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "controls/AutoPlayScript.h"
+#include "controls/ButtonScript.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -89,6 +92,101 @@ TEST(AutoPlayGame, WinsTheFirstLevelWithEveryShapeOnItsAnswer) {
   EXPECT_EQ(end.value("status", ""), "DISPLAY_WIN");
   EXPECT_EQ(end.value("winSide", ""), "PLAYER");
   EXPECT_EQ(end.value("level", -1), 1);  // the win stored the next level
+}
+
+// A short headless run of level 11 (an add offer before the battle) by a
+// player model; the trace's events.
+std::vector<nlohmann::json> PlayLevel11(const std::vector<std::string>& model, long frames) {
+  std::vector<std::string> args{"--headless", "--play",  "--autoplay", "--mute",   "--level", "11", "--coins",
+                                "500",        "--frames", std::to_string(frames), "--trace", "-", "--data-dir",
+                                MakeTempDir("model")};
+  args.insert(args.end(), model.begin(), model.end());
+  const ProgramResult r = RunBlockboat(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return ParseTrace(r.out);
+}
+
+// Frames of the built-in player's events of this value (and button path), and the battle's start.
+struct Seen {
+  std::vector<long> presses, taps, placed;
+  std::vector<nlohmann::json> placedEvents;
+  long battle = -1;
+};
+Seen Look(const std::vector<nlohmann::json>& trace, const std::string& path = "") {
+  Seen s;
+  for (const nlohmann::json& e : trace) {
+    const long frame = e.value("frame", 0L);
+    if (e.value("event", "") == "status" && e.value("value", "") == "START_ACTION" && s.battle < 0) s.battle = frame;
+    if (e.value("event", "") != "autoplay") continue;
+    const std::string v = e.value("value", "");
+    if (v == "press" && e.value("path", "") == path) s.presses.push_back(frame);
+    if (v == "tap") s.taps.push_back(frame);
+    if (v == "placed") s.placedEvents.push_back(e);
+  }
+  return s;
+}
+
+constexpr const char* BUY = "AddBoardPref(Clone)/Canvas/AddOkButton";
+constexpr const char* CLOSE = "AddBoardPref(Clone)/Canvas/CloseButton";
+constexpr long BATTLE_FRAMES = 1200;  // of a run's battle looked at
+
+TEST(AutoPlayModels, CarelessClosesTheOfferAndLeavesTheBattleAlone) {
+  const auto trace = PlayLevel11({"--player", "careless"}, 1200 + BATTLE_FRAMES);
+  const Seen close = Look(trace, CLOSE);
+  ASSERT_GE(close.battle, 0);
+  EXPECT_GE(close.presses.size(), 1u);
+  EXPECT_TRUE(Look(trace, BUY).presses.empty());  // though 500 coins buy the offer
+  EXPECT_TRUE(close.taps.empty());
+  for (const nlohmann::json& p : close.placedEvents) {  // dropped where it appeared, unturned
+    EXPECT_DOUBLE_EQ(p.value("x", 0.0), p.value("targetX", 99.0)) << p.dump();
+    EXPECT_NEAR(p.value("angle", 99.0), 0.0, 1.0) << p.dump();
+  }
+}
+
+TEST(AutoPlayModels, TapperTapsTheEnemyEngineOnItsBeatInTheBattle) {
+  const auto trace = PlayLevel11({"--player", "tapper"}, 1200 + BATTLE_FRAMES);
+  const Seen s = Look(trace, BUY);
+  ASSERT_GE(s.battle, 0);
+  EXPECT_TRUE(s.presses.empty());
+  ASSERT_GE(s.taps.size(), static_cast<std::size_t>(BATTLE_FRAMES / AutoPlayScript::TAP_PERIOD_FRAMES - 2));
+  EXPECT_EQ(s.taps.front() - s.battle, AutoPlayScript::TAP_PERIOD_FRAMES);
+  for (std::size_t i = 1; i < s.taps.size(); ++i)
+    EXPECT_EQ(s.taps[i] - s.taps[i - 1], AutoPlayScript::TAP_PERIOD_FRAMES) << "tap " << i;
+}
+
+// Edge (seed 1: the right end) and random (twice with one seed, once with
+// another); the start delay holds the start button back by its frames.
+TEST(AutoPlayModels, EdgeAndRandomSteerWhereTheyChoseAndASeedGivesOneGame) {
+  const auto edge = PlayLevel11({"--player", "edge", "--seed", "1", "--start-delay", "21"}, 1200);
+  const auto random = PlayLevel11({"--player", "random", "--seed", "5"}, 1200);
+  const auto again = PlayLevel11({"--player", "random", "--seed", "5"}, 1200);
+  const auto other = PlayLevel11({"--player", "random", "--seed", "6"}, 1200);
+  // The same game but for the process's memory figures.
+  const auto play = [](std::vector<nlohmann::json> trace) {
+    for (nlohmann::json& e : trace)
+      for (const char* k : {"rss", "heap"}) e.erase(k);
+    return trace;
+  };
+  EXPECT_EQ(play(random), play(again));
+  EXPECT_NE(play(random), play(other));
+
+  const Seen e = Look(edge, "Canvas/StartingButton"), r = Look(random, "Canvas/StartingButton");
+  ASSERT_EQ(e.presses.size(), 1u);
+  ASSERT_EQ(r.presses.size(), 1u);
+  EXPECT_EQ(e.presses[0] - r.presses[0], 21);
+  ASSERT_GE(e.placedEvents.size(), 3u);
+  // At the end of the moves' reach, or beyond it where a shape was served
+  // there (or landed on the pile there before it could move).
+  for (const nlohmann::json& p : e.placedEvents) EXPECT_GE(p.value("x", 0.0), ButtonScript::RIGHT_BOUND - 1e-3) << p.dump();
+  ASSERT_GE(r.placedEvents.size(), 3u);
+  std::set<double> xs;
+  for (const nlohmann::json& p : r.placedEvents) {
+    xs.insert(p.value("x", 0.0));
+    EXPECT_NEAR(p.value("x", 0.0), p.value("targetX", 99.0), 1e-3) << p.dump();
+    EXPECT_NEAR(eng::WrapAngle(static_cast<float>(p.value("angle", 0.0) - p.value("targetAngle", 99.0))), 0.0, 1.0)
+        << p.dump();
+  }
+  EXPECT_GE(xs.size(), 2u);
 }
 
 }  // namespace

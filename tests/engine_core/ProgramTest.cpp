@@ -51,6 +51,11 @@ TEST(ProgramTest, BadCommandLinesSayWhatIsWrongAndExit2) {
       {{"--bogus", "design"}, "unknown option \"--bogus\""},
       {{"design", "balance"}, "\"balance\" after \"design\": one of design and balance, once"},
       {{"--headless", "design", "design"}, "\"design\" after \"design\""},
+      {{"--autoplay", "--player", "lazy"}, "--player: \"lazy\" is not one of answer, careless, random, edge, tapper"},
+      {{"--player", "careless"}, "are for the built-in player: add --autoplay"},
+      {{"--autoplay", "--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
+      {{"--autoplay", "--start-delay", "soon"}, "--start-delay: \"soon\" is not a whole number"},
+      {{"--autoplay", "--delays", "5"}, "--delays is for balance"},
   };
   for (auto& c : cases) {
     auto args = c.args;
