@@ -45,6 +45,11 @@ class Behaviour {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
   bool started() const { return started_; }
+  // A behaviour that keeps working while its screen is paused (the pause
+  // panel's own): its first-frame and per-frame hooks still run then, with
+  // deltaTime 0. Every other hook waits for the resume.
+  bool runsWhilePaused() const { return runsWhilePaused_; }
+  void SetRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
 
   // Calls the operation registered under `name` after `seconds` of frame
   // time. The call is dropped when this behaviour's object is gone. An
@@ -77,7 +82,9 @@ class Behaviour {
   // Runs once, before the object's first per-frame step and first physics
   // step, on the first frame in which the object is shown.
   virtual void OnFirstFrame() {}
-  // Runs every frame while the object is shown and the behaviour enabled.
+  // Runs every frame while the object is shown and the behaviour enabled;
+  // while the screen is paused only for behaviours that run while paused
+  // (which must not move the game world on then: deltaTime reads 0).
   virtual void OnFrame() {}
   // Runs before every fixed physics step. May change bodies, joints and
   // colliders; they take effect in the step that follows.
@@ -99,6 +106,7 @@ class Behaviour {
   bool enabled_ = true;
   bool started_ = false;
   bool created_ = false;
+  bool runsWhilePaused_ = false;
   std::unordered_map<std::string, std::function<void()>> calls_;
 };
 

@@ -21,6 +21,7 @@ struct Touch {
 enum class Key {
   Unknown, Left, Right, Up, Down, Z, X, Enter, Space, Escape, F11, Delete, Backspace,
   R, W, Q, E, A, D, S, Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Minus, Plus,
+  Back,  // a phone's back key
 };
 // "left", "enter", "z", ... (as the headless script writes them); Unknown if none.
 Key KeyFromName(std::string_view name);
@@ -44,6 +45,9 @@ class Input {
   Vec2 mousePosition() const { return mouse_; }
   bool GetKey(Key k) const;       // held
   bool GetKeyDown(Key k) const;   // pressed this frame
+  // The window lost the keyboard focus this frame (another window came up,
+  // the phone went to another app).
+  bool focusLost() const { return focusLost_; }
 
   // --- fed by the platform layer / script ---
   void BeginFrame();  // ages touches, clears the per-frame flags
@@ -55,6 +59,7 @@ class Input {
   void MouseUp(Vec2 px);
   void KeyDown(Key k);
   void KeyUp(Key k);
+  void FocusLost() { focusLost_ = true; }
   const std::vector<Key>& keysDownThisFrame() const { return keysPressed_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
 
@@ -67,6 +72,7 @@ class Input {
   std::vector<Key> keysHeld_;
   std::vector<Key> keysPressed_;
   std::vector<PointerEvent> pointer_;
+  bool focusLost_ = false;
 };
 
 }  // namespace eng

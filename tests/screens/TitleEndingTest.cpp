@@ -88,6 +88,7 @@ TEST_F(TitleTest, ResetOnlyKeepsTheTitleAndPlayThenStartsAtLevelOne) {
   eng::E().LoadScreenNow("GameScene");
   Frames(2);
   ASSERT_TRUE(Click("Canvas/ResetButton"));
+  ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::LEVEL));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::COIN));
   EXPECT_FALSE(GameControllerScript::sRestart);
@@ -132,6 +133,7 @@ TEST_F(TitleTest, EndingRocksItsLogoAndResetAndPlayStartsOver) {
   EXPECT_EQ(Status(), GameStatus::ORIGINAL_START) << "the ending's controller stays idle";
 
   ASSERT_TRUE(Click("Canvas/ResetPlayButton"));
+  ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
   Frames(2);
   EXPECT_EQ(eng::E().scene().screenName(), "GameScene");
   EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
@@ -146,7 +148,7 @@ TEST(EndingProgramTest, LastLevelWonShowsTheEndingAndResetAndPlayStartsOver) {
   const std::string script = dir + "/script.txt";
   {
     std::ofstream out(script);
-    out << "5 click Canvas/PlayButton\n30 click Canvas/ResetPlayButton\n";
+    out << "5 click Canvas/PlayButton\n30 click Canvas/ResetPlayButton\n31 click YesButton\n";
   }
   const ProgramResult r = RunBlockboat({"--headless", "--level", "26", "--frames", "40", "--data-dir", dir,
                                         "--script", script, "--trace", "-"});
