@@ -422,6 +422,10 @@ void GameControllerScript::RetryLevel() {
     while (eng::Object* o = s.FindByName(name)) s.Destroy(o);
   };
   destroyAll(ADD_BOARD_NAME);
+  // The label of the next shape's preview (the preview itself goes with the
+  // teardown).
+  if (eng::Object* canvas = s.Find("Canvas"))
+    if (eng::Object* next = canvas->FindChild("NextText")) next->SetActive(false);
   for (const InstructionOverlay& overlay : kInstructionOverlays) {
     destroyAll(std::string(overlay.templateName) + "(Clone)");
     destroyAll(std::string(overlay.templateName) + "E(Clone)");

@@ -104,13 +104,13 @@ void BuildMessageBoard(eng::Object& o) {
 // --- pause panel ---
 // Over every board of the game (the video overlay is never up with it).
 constexpr int kPauseCanvasOrder = 70;
-constexpr eng::Vec2 kPauseBoardSize{9.4f, 4.6f};
-constexpr eng::Vec2 kPauseBoardPos{0.0f, 0.2f};
+constexpr eng::Vec2 kPauseBoardSize{9.4f, 3.3f};
+constexpr eng::Vec2 kPauseBoardPos{0.0f, 0.8f};
 constexpr eng::Vec2 kPauseRibbonSize{5.2f, 1.4f};
 constexpr eng::Vec2 kPauseRibbonPos{0.0f, 2.45f};
 constexpr float kPauseTitleSize = 0.7f;
 constexpr eng::Vec2 kPauseButtonSize{1.45f, 1.45f};
-constexpr float kPauseButtonsY = 0.35f;
+constexpr float kPauseButtonsY = 0.6f;
 constexpr float kPauseButtonGap = 2.2f;  // between button centres
 
 // One button of the pause panel: its name, picture and words, and what it does.

@@ -79,11 +79,11 @@ class PauseFlowTest : public FlowTest {
     s.frame = S().frame();
     return s;
   }
-  // Names of the live objects, with their counts.
-  std::multiset<std::string> Names() {
+  // Paths of the shown objects, with their counts.
+  std::multiset<std::string> Shown() {
     std::multiset<std::string> out;
     for (eng::Object* o : S().AllObjects())
-      if (!o->destroyPending()) out.insert(o->name());
+      if (!o->destroyPending() && o->activeInHierarchy()) out.insert(o->Path());
     return out;
   }
 };
@@ -169,7 +169,7 @@ TEST_F(PauseFlowTest, NoPauseOnTheTitleNorOnceTheBattleIsDecided) {
 // nothing of the abandoned attempt left and no after-game step.
 TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
   StartLevel(2, 500);
-  const std::multiset<std::string> fresh = Names();
+  const std::multiset<std::string> fresh = Shown();
   struct Case {
     const char* name;
     bool battle;
@@ -195,7 +195,7 @@ TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
     EXPECT_EQ(S().Find("Canvas/LevelText")->text()->text(), "Level:3");
     EXPECT_TRUE(TakeTrace("ad").empty());
     Play(60);  // particles of the last attempt run out
-    EXPECT_EQ(Names(), fresh);
+    EXPECT_EQ(Shown(), fresh);
   }
 }
 
