@@ -7,7 +7,9 @@
 // behaviours, physics steps (OnPhysicsStep before each step, then the queued
 // contact events), per-frame steps, particle hits, delayed calls, and last the
 // end-of-frame flush of destroyed objects and a requested screen load. Within
-// each pass behaviours run in creation order, so runs are deterministic.
+// each pass behaviours run in creation order, so runs are deterministic. A
+// paused screen (Scene::Pause) runs only the first-frame and per-frame hooks
+// of behaviours marked to run while paused, and the flush.
 #include <functional>
 #include <memory>
 #include <string>

@@ -185,16 +185,22 @@ void Scene::Resume() {
   resumeAtRun_ = runs_ + (inFrame_ ? 1 : 2);
 }
 
+void Scene::RunFrameSteps(bool onlyWhilePaused) {
+  // Everything that existed when the pass began.
+  for (Object* o : Snapshot(passBuffer_)) {
+    if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
+    const size_t count = o->behaviours_.size();
+    for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
+      Behaviour& b = *o->behaviours_[k];
+      if (b.enabled_ && b.started_ && (!onlyWhilePaused || b.runsWhilePaused_)) b.RunFrame();
+    }
+  }
+}
+
 void Scene::RunPausedFrame() {
   dt_ = 0.0f;
   RunFirstFrames();
-  for (Object* o : Snapshot(passBuffer_)) {
-    if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->behaviours_.size(); ++k) {
-      Behaviour& b = *o->behaviours_[k];
-      if (b.enabled_ && b.started_ && b.runsWhilePaused_) b.RunFrame();
-    }
-  }
+  RunFrameSteps(true);
   FlushDestroyed();  // destroys due now; delayed ones wait, as time stands still
 }
 
@@ -239,17 +245,7 @@ void Scene::RunFrame(float dt) {
   dt_ = dt;
   RunFirstFrames();
 
-  // Per-frame steps of everything that existed when the pass began.
-  {
-    for (Object* o : Snapshot(passBuffer_)) {
-      if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
-      const size_t count = o->behaviours_.size();
-      for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
-        Behaviour& b = *o->behaviours_[k];
-        if (b.enabled_ && b.started_) b.RunFrame();
-      }
-    }
-  }
+  RunFrameSteps(false);
 
   // Particles.
   for (Object* o : Snapshot(passBuffer_))

@@ -71,9 +71,10 @@ class Scene {
   // their first-frame and per-frame hooks (with deltaTime 0). Its time since
   // load and frame count stand still, and its sounds are held. The frame
   // loop's UI routing still runs before each frame, so buttons take presses.
-  // Pausing takes effect at once (a call from the routing before a frame
-  // pauses that frame); a resume from the next frame on, so the frame whose
-  // press or key resumed stays paused and that input reaches nothing else.
+  // A pause asked before a frame (by the routing of its input) holds that
+  // frame; one asked inside a frame lets the rest of that frame run. A resume
+  // holds the frame in which it is asked either way, so the press or key
+  // that resumed reaches nothing else; play goes on from the next frame.
   void Pause();
   void Resume();
   bool paused() const { return paused_; }
@@ -108,6 +109,8 @@ class Scene {
   void FlushDestroyed();
   void RunFirstFrames();
   void RunPausedFrame();
+  // The per-frame steps (of the behaviours that run while paused only).
+  void RunFrameSteps(bool onlyWhilePaused);
   void CollectSubtree(Object* o, std::vector<Object*>& out);
   // The live objects now, in creation order (reused buffer for the passes).
   const std::vector<Object*>& Snapshot(std::vector<Object*>& buffer) const;
