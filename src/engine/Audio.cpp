@@ -77,8 +77,10 @@ int ToMixVolume(float v) {
   return static_cast<int>(c * MIX_MAX_VOLUME + 0.5f);
 }
 
+bool Silent() { return S().muted || !SoundOn(); }
+
 void ApplyMute() {
-  if (S().open) Mix_MasterVolume(S().muted ? 0 : MIX_MAX_VOLUME);
+  if (S().open) Mix_MasterVolume(Silent() ? 0 : MIX_MAX_VOLUME);
 }
 
 // The synthesised clip in the device's format, or nullptr when it cannot be converted.
@@ -209,6 +211,29 @@ void SetAudioMuted(bool muted) {
 bool AudioDeviceOpen() { return S().open; }
 
 int SoundingChannels() { return S().open ? Mix_Playing(-1) : 0; }
+
+int HeldChannels() { return S().open ? Mix_Paused(-1) : 0; }
+
+bool AudioSilenced() { return S().open && Silent(); }
+
+// --- the sound choice and holding ---
+
+bool SoundOn() { return Engine::Get().settings().GetInt(kSoundKey, 1) != 0; }
+
+void SetSoundOn(bool on) {
+  SettingsStore& store = Engine::Get().settings();
+  store.SetInt(kSoundKey, on ? 1 : 0);
+  store.Save();
+  ApplyMute();
+}
+
+void HoldSounds(bool hold) {
+  if (!S().open) return;
+  if (hold)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
 
 // --- clips ---
 

@@ -72,10 +72,25 @@ class AudioPlayer {
   float length_ = 0;      // engine-internal: length of the Play clip, seconds
 };
 
+// --- the player's sound choice ---
+// Kept in the settings store under kSoundKey: 1 on, 0 off, absent on. The
+// --mute option silences a run without touching it.
+inline constexpr const char* kSoundKey = "SOUND";
+bool SoundOn();
+// Stores the choice (and saves the store), and applies it at once.
+void SetSoundOn(bool on);
+
+// Holds every sound where it is (a paused screen), or lets them go on.
+void HoldSounds(bool hold);
+
 // --- device state, for the platform layer and tests ---
 // True between a successful OpenAudio and CloseAudio.
 bool AudioDeviceOpen();
 // Mixer channels sounding right now (0 without a device).
 int SoundingChannels();
+// Mixer channels held by HoldSounds (0 without a device).
+int HeldChannels();
+// True while the device sounds at volume 0 (--mute or the sound choice off).
+bool AudioSilenced();
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 // behaviours, physics steps (OnPhysicsStep before each step, then the queued
 // contact events), per-frame steps, particle hits, delayed calls, and last the
 // end-of-frame flush of destroyed objects and a requested screen load. Within
-// each pass behaviours run in creation order, so runs are deterministic.
+// each pass behaviours run in creation order, so runs are deterministic. A
+// paused screen (Scene::Pause) runs only the first-frame and per-frame hooks
+// of behaviours marked to run while paused, and the flush.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,11 @@ class Behaviour {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
   bool started() const { return started_; }
+  // A behaviour that keeps working while its screen is paused (the pause
+  // panel's own): its first-frame and per-frame hooks still run then, with
+  // deltaTime 0. Every other hook waits for the resume.
+  bool runsWhilePaused() const { return runsWhilePaused_; }
+  void SetRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
 
   // Calls the operation registered under `name` after `seconds` of frame
   // time. The call is dropped when this behaviour's object is gone. An
@@ -77,7 +84,9 @@ class Behaviour {
   // Runs once, before the object's first per-frame step and first physics
   // step, on the first frame in which the object is shown.
   virtual void OnFirstFrame() {}
-  // Runs every frame while the object is shown and the behaviour enabled.
+  // Runs every frame while the object is shown and the behaviour enabled;
+  // while the screen is paused only for behaviours that run while paused
+  // (which must not move the game world on then: deltaTime reads 0).
   virtual void OnFrame() {}
   // Runs before every fixed physics step. May change bodies, joints and
   // colliders; they take effect in the step that follows.
@@ -99,6 +108,7 @@ class Behaviour {
   bool enabled_ = true;
   bool started_ = false;
   bool created_ = false;
+  bool runsWhilePaused_ = false;
   std::unordered_map<std::string, std::function<void()>> calls_;
 };
 

@@ -12,7 +12,7 @@ struct KeyNameRow {
   Key key;
   const char* name;
 };
-constexpr std::array<KeyNameRow, 31> kKeyNames{{
+constexpr std::array<KeyNameRow, 32> kKeyNames{{
     {Key::Left, "left"},   {Key::Right, "right"},   {Key::Up, "up"},       {Key::Down, "down"},
     {Key::Z, "z"},         {Key::X, "x"},           {Key::Enter, "enter"}, {Key::Space, "space"},
     {Key::Escape, "escape"}, {Key::F11, "f11"},     {Key::Delete, "delete"}, {Key::Backspace, "backspace"},
@@ -20,7 +20,7 @@ constexpr std::array<KeyNameRow, 31> kKeyNames{{
     {Key::A, "a"},         {Key::D, "d"},           {Key::S, "s"},         {Key::Num0, "0"},
     {Key::Num1, "1"},      {Key::Num2, "2"},        {Key::Num3, "3"},      {Key::Num4, "4"},
     {Key::Num5, "5"},      {Key::Num6, "6"},        {Key::Num7, "7"},      {Key::Num8, "8"},
-    {Key::Num9, "9"},      {Key::Minus, "minus"},   {Key::Plus, "plus"},
+    {Key::Num9, "9"},      {Key::Minus, "minus"},   {Key::Plus, "plus"},     {Key::Back, "back"},
 }};
 }  // namespace
 
@@ -73,6 +73,7 @@ void Input::BeginFrame() {
   keysReleaseDue_.clear();
   keysPressed_.clear();
   pointer_.clear();
+  focusLost_ = false;
 }
 
 void Input::TouchDown(int finger, Vec2 px) {

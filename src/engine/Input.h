@@ -30,6 +30,7 @@ struct Touch {
 enum class Key {
   Unknown, Left, Right, Up, Down, Z, X, Enter, Space, Escape, F11, Delete, Backspace,
   R, W, Q, E, A, D, S, Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Minus, Plus,
+  Back,  // a phone's back key
 };
 // "left", "enter", "z", ... (as the headless script writes them); Unknown if none.
 Key KeyFromName(std::string_view name);
@@ -55,6 +56,9 @@ class Input {
   Vec2 mousePosition() const { return mouse_; }
   bool GetKey(Key k) const;       // held (or pressed and released this frame)
   bool GetKeyDown(Key k) const;   // pressed this frame
+  // The window lost the keyboard focus this frame (another window came up,
+  // the phone went to another app).
+  bool focusLost() const { return focusLost_; }
 
   // --- fed by the platform layer / script ---
   void BeginFrame();  // ages touches, clears the per-frame flags
@@ -66,6 +70,7 @@ class Input {
   void MouseUp(Vec2 px);
   void KeyDown(Key k);
   void KeyUp(Key k);
+  void FocusLost() { focusLost_ = true; }
   const std::vector<Key>& keysDownThisFrame() const { return keysPressed_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
 
@@ -96,6 +101,7 @@ class Input {
   std::vector<Key> keysPressed_;
   std::vector<Key> keysReleaseDue_;  // released in the frame they went down
   std::vector<PointerEvent> pointer_;
+  bool focusLost_ = false;
 };
 
 }  // namespace eng

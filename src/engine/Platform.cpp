@@ -30,7 +30,7 @@ struct KeyRow {
   SDL_Keycode sdl;
   Key key;
 };
-constexpr std::array<KeyRow, 45> kKeys{{
+constexpr std::array<KeyRow, 46> kKeys{{
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},
     {SDLK_z, Key::Z},           {SDLK_x, Key::X},           {SDLK_RETURN, Key::Enter},    {SDLK_KP_ENTER, Key::Enter},
     {SDLK_SPACE, Key::Space},   {SDLK_ESCAPE, Key::Escape}, {SDLK_F11, Key::F11},         {SDLK_DELETE, Key::Delete},
@@ -42,7 +42,7 @@ constexpr std::array<KeyRow, 45> kKeys{{
     {SDLK_KP_2, Key::Num2},     {SDLK_KP_3, Key::Num3},     {SDLK_KP_4, Key::Num4},       {SDLK_KP_5, Key::Num5},
     {SDLK_KP_6, Key::Num6},     {SDLK_KP_7, Key::Num7},     {SDLK_KP_8, Key::Num8},       {SDLK_KP_9, Key::Num9},
     {SDLK_MINUS, Key::Minus},   {SDLK_KP_MINUS, Key::Minus}, {SDLK_PLUS, Key::Plus},      {SDLK_EQUALS, Key::Plus},
-    {SDLK_KP_PLUS, Key::Plus},
+    {SDLK_KP_PLUS, Key::Plus},  {SDLK_AC_BACK, Key::Back},
 }};
 }  // namespace
 
@@ -82,6 +82,7 @@ WindowRequest TranslateEvent(const SDL_Event& e, Input& in, FingerTable& fingers
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         return WindowRequest::Resized;
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return WindowRequest::Quit;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.FocusLost();
       return WindowRequest::None;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
@@ -13,6 +14,7 @@ namespace eng {
 Scene::Scene(std::string screenName) : screenName_(std::move(screenName)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
+  if (paused_) HoldSounds(false);  // held one-shots would never ring out
   for (auto& o : objects_) physics_->Forget(*o);
   // Children before parents, so nothing reaches a freed parent.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->children_.clear();
@@ -148,7 +150,7 @@ void Scene::RunFirstFrames() {
       if (!o->destroyRequested_ && o->activeInHierarchy()) {
         for (size_t k = 0; k < o->behaviours_.size(); ++k) {
           Behaviour& b = *o->behaviours_[k];
-          if (b.created_ && !b.started_ && b.enabled_) b.RunFirstFrame();
+          if (b.created_ && !b.started_ && b.enabled_ && (!paused_ || b.runsWhilePaused_)) b.RunFirstFrame();
           allStarted = allStarted && b.started_;
         }
       } else {
@@ -169,8 +171,52 @@ const std::vector<Object*>& Scene::Snapshot(std::vector<Object*>& buffer) const 
   return buffer;
 }
 
+void Scene::Pause() {
+  resumeAtRun_ = 0;
+  if (paused_) return;
+  paused_ = true;
+  HoldSounds(true);
+}
+
+void Scene::Resume() {
+  if (!paused_) return;
+  // Asked inside a frame: the next run plays. Asked before a frame (the
+  // routing of its input): that frame stays paused, the one after plays.
+  resumeAtRun_ = runs_ + (inFrame_ ? 1 : 2);
+}
+
+void Scene::RunFrameSteps(bool onlyWhilePaused) {
+  // Everything that existed when the pass began.
+  for (Object* o : Snapshot(passBuffer_)) {
+    if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
+    const size_t count = o->behaviours_.size();
+    for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
+      Behaviour& b = *o->behaviours_[k];
+      if (b.enabled_ && b.started_ && (!onlyWhilePaused || b.runsWhilePaused_)) b.RunFrame();
+    }
+  }
+}
+
+void Scene::RunPausedFrame() {
+  dt_ = 0.0f;
+  RunFirstFrames();
+  RunFrameSteps(true);
+  FlushDestroyed();  // destroys due now; delayed ones wait, as time stands still
+}
+
 void Scene::RunFrame(float dt) {
   inFrame_ = true;
+  ++runs_;
+  if (paused_ && resumeAtRun_ > 0 && runs_ >= resumeAtRun_) {
+    paused_ = false;
+    resumeAtRun_ = 0;
+    HoldSounds(false);
+  }
+  if (paused_) {
+    RunPausedFrame();
+    inFrame_ = false;
+    return;
+  }
   ++frame_;
   time_ += dt;
   dt_ = dt;
@@ -199,17 +245,7 @@ void Scene::RunFrame(float dt) {
   dt_ = dt;
   RunFirstFrames();
 
-  // Per-frame steps of everything that existed when the pass began.
-  {
-    for (Object* o : Snapshot(passBuffer_)) {
-      if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
-      const size_t count = o->behaviours_.size();
-      for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
-        Behaviour& b = *o->behaviours_[k];
-        if (b.enabled_ && b.started_) b.RunFrame();
-      }
-    }
-  }
+  RunFrameSteps(false);
 
   // Particles.
   for (Object* o : Snapshot(passBuffer_))

@@ -61,9 +61,23 @@ class Scene {
   int liveObjectCount() const { return static_cast<int>(objects_.size()); }
 
   // --- time ---
-  float deltaTime() const { return dt_; }            // this frame (or fixed step inside physics)
-  float timeSinceLoad() const { return time_; }      // seconds of frames since the screen loaded
-  long frame() const { return frame_; }              // frames run on this screen
+  float deltaTime() const { return dt_; }            // this frame (or fixed step inside physics); 0 while paused
+  float timeSinceLoad() const { return time_; }      // seconds of play since the screen loaded
+  long frame() const { return frame_; }              // frames of play run on this screen (paused ones not counted)
+
+  // --- pause ---
+  // A paused screen's frames run no physics step, no particles and no
+  // delayed calls; of the behaviours only those marked SetRunsWhilePaused get
+  // their first-frame and per-frame hooks (with deltaTime 0). Its time since
+  // load and frame count stand still, and its sounds are held. The frame
+  // loop's UI routing still runs before each frame, so buttons take presses.
+  // A pause asked before a frame (by the routing of its input) holds that
+  // frame; one asked inside a frame lets the rest of that frame run. A resume
+  // holds the frame in which it is asked either way, so the press or key
+  // that resumed reaches nothing else; play goes on from the next frame.
+  void Pause();
+  void Resume();
+  bool paused() const { return paused_; }
 
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
@@ -94,6 +108,9 @@ class Scene {
   friend class Object;
   void FlushDestroyed();
   void RunFirstFrames();
+  void RunPausedFrame();
+  // The per-frame steps (of the behaviours that run while paused only).
+  void RunFrameSteps(bool onlyWhilePaused);
   void CollectSubtree(Object* o, std::vector<Object*>& out);
   // The live objects now, in creation order (reused buffer for the passes).
   const std::vector<Object*>& Snapshot(std::vector<Object*>& buffer) const;
@@ -114,6 +131,9 @@ class Scene {
   Camera camera_;
   std::unique_ptr<PhysicsWorld> physics_;
   bool inFrame_ = false;
+  bool paused_ = false;
+  long runs_ = 0;         // RunFrame calls, paused ones included
+  long resumeAtRun_ = 0;  // the run from which a requested resume holds (0: none)
 };
 
 }  // namespace eng

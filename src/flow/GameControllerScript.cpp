@@ -403,10 +403,32 @@ void GameControllerScript::SaveCoin(int num) {
 
 void GameControllerScript::ResetSettingsStore() {
   eng::SettingsStore& store = eng::E().settings();
+  // Progress goes; the player's sound choice is no progress and stays.
+  const bool hadSound = store.HasKey(eng::kSoundKey);
+  const int sound = store.GetInt(eng::kSoundKey, 1);
   store.DeleteAll();
+  if (hadSound) store.SetInt(eng::kSoundKey, sound);
   store.Save();
   sLevel = 0;
   sCoin = DEFAULT_COIN;
 }
 
 void GameControllerScript::SetNextScene() { SetGameStatus(GameStatus::REQUEST_NEXT); }
+
+void GameControllerScript::RetryLevel() {
+  eng::Scene& s = scene();
+  if (eng::Object* arrow = weaponArrow.get()) s.Destroy(arrow);
+  const auto destroyAll = [&s](const std::string& name) {
+    while (eng::Object* o = s.FindByName(name)) s.Destroy(o);
+  };
+  destroyAll(ADD_BOARD_NAME);
+  // The label of the next shape's preview (the preview itself goes with the
+  // teardown).
+  if (eng::Object* canvas = s.Find("Canvas"))
+    if (eng::Object* next = canvas->FindChild("NextText")) next->SetActive(false);
+  for (const InstructionOverlay& overlay : kInstructionOverlays) {
+    destroyAll(std::string(overlay.templateName) + "(Clone)");
+    destroyAll(std::string(overlay.templateName) + "E(Clone)");
+  }
+  SetGameStatus(GameStatus::REQUEST_NEXT);
+}

@@ -58,10 +58,16 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   // Adds num (negative spends), with the gain or spend effect; the sum stays
   // within 0 and the int range.
   void SaveCoin(int num);
-  // Deletes every stored value; sLevel 0, sCoin DEFAULT_COIN.
+  // Deletes every stored value but the sound choice; sLevel 0, sCoin
+  // DEFAULT_COIN.
   void ResetSettingsStore();
   // REQUEST_NEXT (the video offer's close button).
   void SetNextScene();
+  // Ends the attempt without a result (the pause panel's retry): the boards
+  // and the aiming arrow go, then REQUEST_NEXT tears the level down and the
+  // same stored level is built again. No after-game step runs, so the stored
+  // level and coins stay as they are.
+  void RetryLevel();
 
   // --- after-game reward policy ---
   void HandleAdsAfterGame();

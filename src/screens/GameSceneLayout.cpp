@@ -15,6 +15,7 @@
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "ads/AdsHandleScript.h"
+#include "screens/PauseScript.h"
 #include "screens/ScreenPieces.h"
 
 namespace gl = game_layout;
@@ -173,6 +174,7 @@ void BuildGameScene(eng::Scene& scene) {
   // --- pieces of other subsystems, one call line each, from here on ---
   BuildConstructionControls(scene, canvas);
   BuildTouchInput(scene);
+  BuildPauseControls(scene, canvas);
   // title, boards and panels: their builder here.
   AddTitlePieces(scene);
   AddDisplaySetting(scene);

@@ -60,9 +60,12 @@ void StartGame() {
   eng::E().LoadScreen("GameScene");
 }
 
+// The coin counter shows the new count at once (the title stays up).
 void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
   if (!gcs) gcs = FindController(scene);
-  if (gcs) gcs->ResetSettingsStore();
+  if (!gcs) return;
+  gcs->ResetSettingsStore();
+  gcs->GetCoin();
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ class Object;
 }  // namespace eng
 
 // --- templates (registered once, from RegisterGame) ---
-// "DisplayWinPref", "MessageBoardPref", "InstObject"... "InstObject3E",
+// "DisplayWinPref", "MessageBoardPref", "PausePanelPref", "ResetConfirmPref",
+// "InstObject"... "InstObject3E",
 // "GetDaimondParticlePref", "UseDaimondParticlePref", "StartParticlePref".
 void RegisterScreenTemplates();
 void RegisterPanelTemplates();
@@ -18,8 +19,8 @@ void RegisterEffectTemplates();
 // --- pieces of the game screen (called by its builder, after "Canvas") ---
 // The title: "OpeningController" with OpeningControllerScript, the buttons
 // "Canvas/PlayButton", "Canvas/ResetButton" (reset only) and
-// "Canvas/ResetPlayButton" (reset and play), the title words; all hidden
-// once a game runs on the screen.
+// "Canvas/ResetPlayButton" (reset and play; both ask first), the title
+// words; all hidden once a game runs on the screen.
 void AddTitlePieces(eng::Scene& scene);
 // A banner behind "Canvas/LevelText" and an engine icon at the outer end
 // of each gauge (hidden with "Canvas/Gauge").

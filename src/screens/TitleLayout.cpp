@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
+#include "screens/ConfirmScript.h"
 #include "screens/DisplaySetting.h"
 #include "screens/GameSceneLayout.h"
 #include "screens/OpeningControllerScript.h"
@@ -28,8 +29,6 @@ constexpr eng::Vec2 kPlayPos{0.0f, -1.75f};
 constexpr eng::Vec2 kResetSize{0.95f, 0.95f};
 constexpr eng::Vec2 kResetPos{-1.6f, -3.75f};
 constexpr eng::Vec2 kResetPlayPos{1.6f, -3.75f};
-constexpr float kLabelSize = 0.3f;
-constexpr float kLabelDrop = 0.72f;           // label below its button
 constexpr eng::Vec2 kNoticePos{0.0f, -0.75f};
 constexpr float kNoticeSize = 0.4f;
 constexpr float kNoticeSeconds = 2.0f;        // how long the reset notice stays
@@ -77,13 +76,8 @@ eng::Object& CanvasOf(eng::Scene& scene) {
   return c;
 }
 
-void Labelled(eng::Object& canvas, std::string name, const char* sprite, eng::Vec2 size, eng::Vec2 pos,
-              std::string label, std::function<void()> onClick) {
-  eng::Object& b = ui::Button(canvas, std::move(name), sprite, size, pos, std::move(onClick));
-  ui::Text(b, "Label", std::move(label), kLabelSize, {0.0f, -kLabelDrop}, 3);
-}
-
-// The three buttons and the reset notice, bound to the title or ending controller.
+// The three buttons and the reset notice, bound to the title or ending
+// controller. Both resets ask first.
 template <class Controller>
 void AddButtons(eng::Object& canvas, Controller& c) {
   Controller* ctrl = &c;
@@ -92,13 +86,17 @@ void AddButtons(eng::Object& canvas, Controller& c) {
   NoticeScript* n = &notice.Add<NoticeScript>(
       ui::Pick("記録を消しました（レベル1・200コイン）", "Progress reset: level 1, 200 coins"));
   notice.SetActive(false);
-  Labelled(canvas, "ResetButton", "ButtonTurnLeft", kResetSize, kResetPos, ui::Pick("リセット", "RESET"),
-           [ctrl, n] {
-             ctrl->OnClickeResetButton();
-             n->Show();
-           });
-  Labelled(canvas, "ResetPlayButton", "ButtonReset", kResetSize, kResetPlayPos,
-           ui::Pick("最初から", "NEW GAME"), [ctrl] { ctrl->OnClickResetButton(); });
+  eng::Scene* scene = &canvas.scene();
+  ui::LabelledButton(canvas, "ResetButton", "ButtonTurnLeft", kResetSize, kResetPos, ui::Pick("リセット", "RESET"),
+                     [scene, ctrl, n] {
+                       AskResetConfirmation(*scene, [ctrl, n] {
+                         ctrl->OnClickeResetButton();
+                         n->Show();
+                       });
+                     });
+  ui::LabelledButton(canvas, "ResetPlayButton", "ButtonReset", kResetSize, kResetPlayPos,
+                     ui::Pick("最初から", "NEW GAME"),
+                     [scene, ctrl] { AskResetConfirmation(*scene, [ctrl] { ctrl->OnClickResetButton(); }); });
 }
 
 void AddConfetti(eng::Scene& scene) {

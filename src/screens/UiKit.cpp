@@ -37,6 +37,13 @@ eng::Object& Button(eng::Object& parent, std::string name, std::string_view spri
   return o;
 }
 
+eng::Object& LabelledButton(eng::Object& parent, std::string name, std::string_view sprite, eng::Vec2 size,
+                            eng::Vec2 pos, std::string label, std::function<void()> onClick) {
+  eng::Object& b = Button(parent, std::move(name), sprite, size, pos, std::move(onClick));
+  Text(b, "Label", std::move(label), kButtonLabelSize, {0.0f, -kButtonLabelDrop}, 3);
+  return b;
+}
+
 eng::Object& Shade(eng::Object& parent, int order) {
   eng::Object& o = Image(parent, "Shade", "White", {kShadeSize, kShadeSize}, {0.0f, 0.0f}, order, kShade);
   o.image()->SetBlocksPointer(true);  // takes every press, does nothing

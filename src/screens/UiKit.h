@@ -34,6 +34,12 @@ eng::Object& Text(eng::Object& parent, std::string name, std::string text, float
 // A picture that is a button: clicking it runs onClick.
 eng::Object& Button(eng::Object& parent, std::string name, std::string_view sprite, eng::Vec2 size, eng::Vec2 pos,
                     std::function<void()> onClick, int order = 2);
+// A button with a word under it (a child "Label").
+eng::Object& LabelledButton(eng::Object& parent, std::string name, std::string_view sprite, eng::Vec2 size,
+                            eng::Vec2 pos, std::string label, std::function<void()> onClick);
+inline constexpr float kButtonLabelSize = 0.3f;
+inline constexpr float kButtonLabelDrop = 0.72f;  // the label's centre below the button's
+
 // A full-view dim picture that also takes every press, so nothing below a
 // board can be pressed, nor the game touched, while it is up.
 eng::Object& Shade(eng::Object& parent, int order = -10);

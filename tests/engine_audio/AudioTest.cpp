@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Frames.h"
+#include "support/RunProgram.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
@@ -209,6 +210,39 @@ TEST_F(MixerAudioTest, ClosingTheDeviceLeavesPlayersWorkingSilently) {
   // Open again for the teardown; the clip gets its chunk back.
   ASSERT_TRUE(eng::OpenAudio());
   EXPECT_NE(LoadClip("WarBgm")->chunk, nullptr);
+}
+
+// The sound choice is stored and silences the device; a paused screen holds
+// its sounds and lets them go on when it resumes or goes away.
+TEST_F(MixerAudioTest, SoundChoiceIsStoredAndAPauseHoldsTheSounds) {
+  eng::Options o;
+  o.headless = true;
+  o.dataDir = MakeTempDir("sound");
+  eng::E().Configure(o);
+  EXPECT_TRUE(eng::SoundOn()) << "absent means on";
+  eng::SetSoundOn(false);
+  EXPECT_TRUE(eng::AudioSilenced());
+  eng::SettingsStore reread(eng::E().dataDir() + "settings.json");
+  reread.Load();
+  EXPECT_EQ(reread.GetInt(eng::kSoundKey, -1), 0);
+  eng::SetSoundOn(true);
+  EXPECT_FALSE(eng::AudioSilenced());
+
+  AudioPlayer& music = NewPlayer(*scene, "SoundController");
+  music.SetClip(LoadClip("WarBgm"));
+  music.Play();
+  scene->Pause();
+  EXPECT_EQ(eng::HeldChannels(), 1);
+  scene->Resume();  // from outside a frame: the next frame stays paused
+  Step(1);
+  EXPECT_EQ(eng::HeldChannels(), 1);
+  Step(1);
+  EXPECT_EQ(eng::HeldChannels(), 0);
+  EXPECT_TRUE(music.isPlaying());
+  scene->Pause();
+  music.PlayOneShot(LoadClip("WinSound"));  // rings out after the screen goes
+  audiotest::FreshScreen();
+  EXPECT_EQ(eng::HeldChannels(), 0);
 }
 
 }  // namespace

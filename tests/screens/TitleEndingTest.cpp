@@ -88,6 +88,7 @@ TEST_F(TitleTest, ResetOnlyKeepsTheTitleAndPlayThenStartsAtLevelOne) {
   eng::E().LoadScreenNow("GameScene");
   Frames(2);
   ASSERT_TRUE(Click("Canvas/ResetButton"));
+  ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::LEVEL));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::COIN));
   EXPECT_FALSE(GameControllerScript::sRestart);
@@ -103,6 +104,45 @@ TEST_F(TitleTest, ResetOnlyKeepsTheTitleAndPlayThenStartsAtLevelOne) {
   EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
   EXPECT_EQ(Text("Canvas/LevelText"), "Level:1");
   EXPECT_EQ(Text("DiamondDisplay/CanvasPref/CoinCount"), "200");
+}
+
+// Both resets ask first: "no" leaves everything as it was, "yes" wipes the
+// progress and the coin counter shows the new count at once.
+TEST_F(TitleTest, ResetsAskBeforeTheyWipeAndTheCounterFollowsAtOnce) {
+  eng::E().settings().SetInt(GameControllerScript::LEVEL, 7);
+  eng::E().settings().SetInt(GameControllerScript::COIN, 500);
+  eng::E().LoadScreenNow("GameScene");
+  Frames(2);
+  const char* coinCount = "DiamondDisplay/CanvasPref/CoinCount";
+  ASSERT_EQ(Text(coinCount), "500");
+  const char* yes = "ResetConfirmPref(Clone)/Canvas/YesButton";
+  const char* no = "ResetConfirmPref(Clone)/Canvas/NoButton";
+  for (const char* reset : {"Canvas/ResetButton", "Canvas/ResetPlayButton"}) {
+    SCOPED_TRACE(reset);
+    ASSERT_TRUE(Click(reset));
+    ASSERT_TRUE(Click(reset)) << "asked twice, one question";
+    Frames(1);
+    EXPECT_EQ(CountLive("ResetConfirmPref(Clone)"), 1);
+    EXPECT_TRUE(Shown(yes));
+    EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::LEVEL), 7);
+    EXPECT_FALSE(Shown("Canvas/ResetNotice"));
+    ASSERT_TRUE(Click(no));
+    Frames(1);
+    EXPECT_FALSE(Shown(no));
+    EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::LEVEL), 7);
+    EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::COIN), 500);
+    EXPECT_FALSE(GameControllerScript::sRestart);
+  }
+
+  ASSERT_TRUE(Click("Canvas/ResetButton"));
+  Frames(1);
+  ASSERT_TRUE(Click(yes));
+  EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::LEVEL));
+  EXPECT_EQ(Text(coinCount), "200");
+  Frames(1);
+  EXPECT_FALSE(Shown(yes));
+  EXPECT_TRUE(Shown("Canvas/ResetNotice"));
+  EXPECT_EQ(Status(), GameStatus::OPENING);
 }
 
 TEST_F(TitleTest, InAGameTheTitleStaysOutOfSight) {
@@ -132,6 +172,7 @@ TEST_F(TitleTest, EndingRocksItsLogoAndResetAndPlayStartsOver) {
   EXPECT_EQ(Status(), GameStatus::ORIGINAL_START) << "the ending's controller stays idle";
 
   ASSERT_TRUE(Click("Canvas/ResetPlayButton"));
+  ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
   Frames(2);
   EXPECT_EQ(eng::E().scene().screenName(), "GameScene");
   EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
@@ -146,7 +187,7 @@ TEST(EndingProgramTest, LastLevelWonShowsTheEndingAndResetAndPlayStartsOver) {
   const std::string script = dir + "/script.txt";
   {
     std::ofstream out(script);
-    out << "5 click Canvas/PlayButton\n30 click Canvas/ResetPlayButton\n";
+    out << "5 click Canvas/PlayButton\n30 click Canvas/ResetPlayButton\n31 click YesButton\n";
   }
   const ProgramResult r = RunBlockboat({"--headless", "--level", "26", "--frames", "40", "--data-dir", dir,
                                         "--script", script, "--trace", "-"});

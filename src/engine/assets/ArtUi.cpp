@@ -12,7 +12,8 @@ namespace {
 constexpr Col kWhite = Rgb(0xFFFFFF);
 constexpr Col kInk = Rgb(0x2A2A3A);
 constexpr Col kBlue = Rgb(0x3E9BE6), kOrange = Rgb(0xFF9B30), kPink = Rgb(0xFF5C8A), kGreen = Rgb(0x5CCB4A),
-              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8), kTeal = Rgb(0x22B8A8);
+              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8), kTeal = Rgb(0x22B8A8),
+              kSlate = Rgb(0x5B6B8C), kGrey = Rgb(0x8A8FA0);
 
 float W(const Canvas& c) { return static_cast<float>(c.width()); }
 float H(const Canvas& c) { return static_cast<float>(c.height()); }
@@ -107,6 +108,30 @@ Shape Cross(Grid g) { return Union(Stroke({g(42, 38), g(86, 82)}, 9.0f * g.s), S
 Shape Screen(Grid g) {
   const Shape tv = RRect(32 * g.s, 36 * g.s, 96 * g.s, 84 * g.s, 10 * g.s);
   return Minus(tv, Inflate(Poly({g(56, 48), g(76, 60), g(56, 72)}), 2.0f * g.s));
+}
+
+Shape PauseBars(Grid g) {
+  return Union(RRect(44 * g.s, 38 * g.s, 58 * g.s, 82 * g.s, 4 * g.s), RRect(70 * g.s, 38 * g.s, 84 * g.s, 82 * g.s, 4 * g.s));
+}
+
+// A loudspeaker: the box and the cone, on the left half.
+Shape Speaker(Grid g) { return Inflate(Poly({g(34, 50), g(48, 50), g(66, 34), g(66, 86), g(48, 70), g(34, 70)}), 3.0f * g.s); }
+
+Shape SoundOn(Grid g) {
+  const Shape waves = Union(Stroke(ArcPoints(64 * g.s, 60 * g.s, 14 * g.s, -45, 45, 10), 4.5f * g.s),
+                            Stroke(ArcPoints(64 * g.s, 60 * g.s, 28 * g.s, -45, 45, 14), 4.5f * g.s));
+  return Union(Speaker(g), waves);
+}
+
+Shape SoundOff(Grid g) {
+  return Union(Speaker(g), Union(Stroke({g(74, 48), g(96, 72)}, 5.0f * g.s), Stroke({g(96, 48), g(74, 72)}, 5.0f * g.s)));
+}
+
+// A house: the roof over a body with a door cut out.
+Shape Home(Grid g) {
+  const Shape roof = Inflate(Poly({g(30, 60), g(64, 32), g(98, 60)}), 3.0f * g.s);
+  const Shape body = Minus(RRect(40 * g.s, 56 * g.s, 88 * g.s, 88 * g.s, 4 * g.s), RRect(57 * g.s, 68 * g.s, 71 * g.s, 90 * g.s, 3 * g.s));
+  return Union(roof, body);
 }
 
 // Stroked capital letters for button words, in a box 1 wide and 1 tall.
@@ -307,7 +332,8 @@ void PaintUi(Canvas& c, int kind) {
     case ART_B_OK: return RoundButton(c, kGreen, Check(g));
     case ART_B_CLOSE: return RoundButton(c, kRed, Cross(g));
     case ART_B_VIDEO: return RoundButton(c, kPurple, Screen(g));
-    case ART_B_NEXT: return RoundButton(c, kTeal, SkipForward(g));
+              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8), kTeal = Rgb(0x22B8A8),
+              kSlate = Rgb(0x5B6B8C), kGrey = Rgb(0x8A8FA0);
     case ART_PANEL: return Panel(c);
     case ART_GAUGE_FRAME: return GaugeFrame(c);
     case ART_GAUGE_FILL: return GaugeFill(c);
