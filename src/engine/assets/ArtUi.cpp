@@ -332,8 +332,11 @@ void PaintUi(Canvas& c, int kind) {
     case ART_B_OK: return RoundButton(c, kGreen, Check(g));
     case ART_B_CLOSE: return RoundButton(c, kRed, Cross(g));
     case ART_B_VIDEO: return RoundButton(c, kPurple, Screen(g));
-              kGold = Rgb(0xFFB731), kRed = Rgb(0xF2554A), kPurple = Rgb(0x9B6BE8), kTeal = Rgb(0x22B8A8),
-              kSlate = Rgb(0x5B6B8C), kGrey = Rgb(0x8A8FA0);
+    case ART_B_NEXT: return RoundButton(c, kTeal, SkipForward(g));
+    case ART_B_PAUSE: return RoundButton(c, kSlate, PauseBars(g));
+    case ART_B_SOUND_ON: return RoundButton(c, kPurple, SoundOn(g));
+    case ART_B_SOUND_OFF: return RoundButton(c, kGrey, SoundOff(g));
+    case ART_B_HOME: return RoundButton(c, kOrange, Home(g));
     case ART_PANEL: return Panel(c);
     case ART_GAUGE_FRAME: return GaugeFrame(c);
     case ART_GAUGE_FILL: return GaugeFill(c);
