@@ -208,6 +208,7 @@ class ParticleProbe : public b2QueryCallback {
     circle_.m_radius = r;
   }
   bool ReportFixture(b2Fixture* f) override {
+    ++candidates;
     if (f->IsSensor()) return true;
     Collider* c = PhysicsWorld::Impl::ColliderOf(f);
     if (!c || !((mask_ >> c->impl()->layer) & 1u)) return true;
@@ -218,6 +219,7 @@ class ParticleProbe : public b2QueryCallback {
     return false;
   }
   Object* hit = nullptr;
+  long candidates = 0;
 
  private:
   unsigned mask_;
@@ -235,6 +237,7 @@ void Emitter::Collide(const Frame& f) {
   };
   std::vector<Hit> hits;
   bool anyDead = false;
+  collisionCandidates_ = 0;
   for (Particle& p : particles_) {
     const Vec2 wp = worldSpace ? p.position : f.toWorld.Apply(p.position);
     const float r = std::max(0.5f * p.size * f.sizeScale, kMinHitRadius);
@@ -244,6 +247,7 @@ void Emitter::Collide(const Frame& f) {
     box.lowerBound = ToB2(wp - Vec2{r, r});
     box.upperBound = ToB2(wp + Vec2{r, r});
     world.QueryAABB(&probe, box);
+    collisionCandidates_ += probe.candidates;
     if (!probe.hit) continue;
     hits.push_back({probe.hit});
     if (killOnCollision) {

@@ -102,6 +102,10 @@ class Emitter {
   // Advances the particles; called by the engine once per frame. Particles
   // collide against the physics state of the last step.
   void Simulate(float dt);
+  // Colliders the last collision pass was handed by the broad phase, over all
+  // its particles: about the particles that touch something, never the
+  // particles times the bodies.
+  long lastCollisionCandidates() const { return collisionCandidates_; }
 
  private:
   struct Frame;
@@ -120,6 +124,7 @@ class Emitter {
   size_t nextBurst_ = 0;
   unsigned rng_;
   std::vector<Particle> particles_;
+  long collisionCandidates_ = 0;
 };
 
 }  // namespace eng

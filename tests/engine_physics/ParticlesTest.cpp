@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,8 +128,10 @@ TEST(ParticlesTest, RateIsCappedByTheMaximumAndLoopsKeepEmitting) {
   EXPECT_EQ(scene.FindByName("Quiet"), &quiet) << "never played, never finished";
 }
 
-// Time of one collision pass over all particles, best of a few tries.
-double CollisionPassSeconds(int particles, int gridSide) {
+// Colliders the broad phase hands one collision pass, per particle, for a
+// box of particles spread over a grid of small rocks. (How long the pass takes
+// is measured by the benchmarks.)
+double CandidatesPerParticle(int particles, int gridSide) {
   eng::Scene scene("Cost");
   const float cell = 20.0f / static_cast<float>(gridSide);
   for (int i = 0; i < gridSide; ++i)
@@ -152,25 +153,23 @@ double CollisionPassSeconds(int particles, int gridSide) {
   em.collidesWith = eng::LayerMask({"EnemyBlock"});  // the rocks are on Default: nothing dies
   scene.RunFrame(kFrame);
   em.Emit(particles);
-  double best = 1e9;
-  for (int attempt = 0; attempt < 9; ++attempt) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i) em.Simulate(0.0f);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-  }
+  em.Simulate(0.0f);
   EXPECT_EQ(em.particleCount(), particles);
-  return best;
+  return static_cast<double>(em.lastCollisionCandidates()) / particles;
 }
 
-TEST(ParticlesTest, CollisionCostGrowsWithParticlesNotWithBodies) {
-  const double base = CollisionPassSeconds(2000, 10);
-  const double moreParticles = CollisionPassSeconds(8000, 10);
-  const double moreBodies = CollisionPassSeconds(2000, 40);
-  // Four times the particles: about four times the work (quadratic would be 16;
-  // the margins leave room for a busy machine).
-  EXPECT_LT(moreParticles / base, 10.0);
-  // Sixteen times the bodies: the broad phase keeps it near flat.
-  EXPECT_LT(moreBodies / base, 6.0);
+TEST(ParticlesTest, CollisionAsksOnlyForWhatEachParticleTouches) {
+  // A pass looks at the colliders near each particle: never every body for
+  // every particle (100 and 1600 rocks here), nor particles against each other.
+  struct Case {
+    int particles, gridSide;
+  };
+  for (const Case c : {Case{2000, 10}, Case{8000, 10}, Case{2000, 40}}) {
+    SCOPED_TRACE(std::to_string(c.particles) + " particles, " + std::to_string(c.gridSide * c.gridSide) + " rocks");
+    const double perParticle = CandidatesPerParticle(c.particles, c.gridSide);
+    EXPECT_GT(perParticle, 0.0);  // the rocks are met at all
+    EXPECT_LT(perParticle, 2.0);
+  }
 }
 
 }  // namespace
