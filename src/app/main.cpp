@@ -8,6 +8,7 @@
 #include "app/Balance.h"
 #include "app/Registry.h"
 #include "controls/AutoPlayScript.h"
+#include "levels/LevelCatalogue.h"
 #include "screens/DesignScreen.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
   hooks.playerModels = AutoPlayScript::ModelNames();
+  hooks.lastScene = LevelCatalogue::LAST_SCENE_NUMBER;
   hooks.registerAll = [] {
     RegisterGame();
     RegisterDesignScreen();

@@ -218,7 +218,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       if (!number(a, 0, kIntMax, n)) return 2;
       o.coins = static_cast<int>(n);
     } else if (a == "--scene") {
-      if (!number(a, 0, kIntMax, n)) return 2;
+      if (!number(a, 0, hooks.lastScene, n)) return 2;
       o.scene = static_cast<int>(n);
     } else if (a == "--frames") {
       if (!number(a, 1, 1000000000L, n)) return 2;

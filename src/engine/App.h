@@ -20,6 +20,8 @@ struct GameHooks {
   std::function<bool(std::string_view)> isStatusName;
   // The names --player accepts (the built-in player's models), the default first.
   std::vector<std::string> playerModels;
+  // The highest scene number --scene accepts (the catalogue's last scene).
+  int lastScene = 2147483647;
   // Registers every template and screen.
   std::function<void()> registerAll;
   // Runs once the engine is configured, before the first screen loads

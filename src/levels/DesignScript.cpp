@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FileGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -89,45 +89,21 @@ void DesignScript::ShowMessage(std::string text, bool warning) {
     }
 }
 
-bool DesignScript::Append(const fs::path& file, std::string_view text) {
-  {
-    std::ofstream out(file, std::ios::app);  // text mode: "\n" is the platform's line end
-    if (out) {
-      out << text;
-      out.flush();
-      if (out) return true;
-    }
-  }
-  const fs::path folder = file.parent_path();
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    eng::LogError("layout export: the folder " + folder.string() + " is missing (it is not created by the tool)");
-    ShowMessage("Not written: the folder " + folder.string() + " is missing", true);
-  } else {
-    eng::LogError("layout export: cannot append to " + file.string());
-    ShowMessage("Not written: cannot append to " + file.string(), true);
-  }
-  writeFailed = true;
-  return false;
-}
-
 void DesignScript::OnClickWrite() {
   writeFailed = false;
   const fs::path folder = ExportFolder();
-  const fs::path originalFile = folder / ORIGINAL_FILE;
-  const fs::path playerFile = folder / PLAYER_FILE;
-  const fs::path enemyFile = folder / ENEMY_FILE;
 
   std::vector<eng::Object*> shapes;
   for (eng::Object* o : scene().AllObjects())
     if (o->activeInHierarchy() && !o->destroyPending() && o->name().find(SHAPE_MARK) != std::string::npos)
       shapes.push_back(o);
 
+  std::string originalText;
   for (eng::Object* o : shapes) {
     o->SetName(CleanShapeName(o->name()));
     const eng::Vec2 p = o->position();
     o->SetPosition({SnapToGrid(p.x), SnapToGrid(p.y)});
-    if (!Append(originalFile, o->name() + "\n")) return;
+    originalText += o->name() + "\n";  // "\n" is the platform's line end
   }
 
   std::vector<eng::Object*> player, enemy;
@@ -143,7 +119,6 @@ void DesignScript::OnClickWrite() {
     playerText += PlayerShapeStatement(o->name(), p.x, p.y, WrittenAngle(o->localRotation())) + "\n";
     playerText += StoreStatement(BlockType::ORIGINAL) + "\n";
   }
-  if (!Append(playerFile, playerText)) return;
 
   std::string enemyText = std::string(ENEMY_LIST_HEADER) + "\n";
   for (const eng::Object* o : enemy) {
@@ -151,7 +126,20 @@ void DesignScript::OnClickWrite() {
     enemyText += EnemyShapeStatement(o->name(), p.x, p.y, WrittenAngle(o->localRotation())) + "\n";
     enemyText += StoreStatement(BlockType::ENEMY) + "\n";
   }
-  if (!Append(enemyFile, enemyText)) return;
+
+  const auto appending = [](std::string text) {
+    return [text = std::move(text)](const std::string& old) { return eng::AppendedOnNewLine(old, text); };
+  };
+  std::string reason;
+  if (!eng::RewriteTogether({{folder / ORIGINAL_FILE, appending(std::move(originalText))},
+                             {folder / PLAYER_FILE, appending(std::move(playerText))},
+                             {folder / ENEMY_FILE, appending(std::move(enemyText))}},
+                            reason)) {
+    eng::LogError("layout export: " + reason + "; nothing was appended");
+    ShowMessage("Not written: " + reason, true);
+    writeFailed = true;
+    return;
+  }
 
   eng::Log("layout export: " + std::to_string(player.size()) + " player and " + std::to_string(enemy.size()) +
            " enemy shapes appended in " + folder.string());

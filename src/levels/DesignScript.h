@@ -9,9 +9,11 @@
 //
 // The files are "original.txt", "blockDataPlayer.txt" and
 // "blockDataEnemy.txt" in the folder "blockData" one level above the
-// application data folder. They are only ever appended to, and the folder is
-// never created: when it is missing the write stops, the error log names the
-// folder and so does the optional on-screen text "Canvas/MessageText".
+// application data folder. A write adds its text at the end of all three or,
+// when any of them can't take it, of none: the error log and the optional
+// on-screen text "Canvas/MessageText" say why. The folder is never created.
+// A file whose text does not end in a line end gets one first, so that the
+// new statements start on a line of their own.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +41,7 @@ class DesignScript : public eng::Behaviour {
   DesignScript();
 
   // Appends the arrangement on the screen to the three files (see above).
+  // The shapes are renamed and snapped to the grid even when the write fails.
   void OnClickWrite();
   // Shows scene readSceneNuber of the catalogue: its own shapes at their
   // answer positions and its enemy shapes at their places, turned after
@@ -64,7 +67,7 @@ class DesignScript : public eng::Behaviour {
 
   // What the last read or write did, in words (also shown on the screen).
   const std::string& lastMessage() const { return message; }
-  // The last write stopped because a file could not be appended to.
+  // The last write appended nothing because a file could not take it.
   bool lastWriteFailed() const { return writeFailed; }
 
  protected:
@@ -74,9 +77,6 @@ class DesignScript : public eng::Behaviour {
   // 1 when a stands higher than b, -1 when lower, 0 at the same height.
   static int SortCompare(const eng::Object* a, const eng::Object* b);
   void FindControllers();
-  // Appends text to a file; on failure logs which file (and the missing
-  // folder, if that is why) and returns false.
-  bool Append(const std::filesystem::path& file, std::string_view text);
   void ShowMessage(std::string text, bool warning = false);
 
   GameControllerScript* Gcs = nullptr;

@@ -280,14 +280,14 @@ void DesignEditorScript::WriteScene() {
 int DesignEditorScript::sceneNumber() const { return design ? design->readSceneNuber : 0; }
 
 void DesignEditorScript::SetSceneNumber(int n) {
-  if (design) design->readSceneNuber = std::clamp(n, 0, LevelCatalogue::MAX_SCENE - 1);
+  if (design) design->readSceneNuber = std::clamp(n, 0, LevelCatalogue::LAST_SCENE_NUMBER);
   Refresh();
 }
 
 void DesignEditorScript::TypeDigit(int digit) {
   const float now = scene().timeSinceLoad();
   const int joined = sceneNumber() * 10 + digit;
-  if (now - lastDigitTime <= dl::DIGIT_JOIN_SECONDS && joined < LevelCatalogue::MAX_SCENE)
+  if (now - lastDigitTime <= dl::DIGIT_JOIN_SECONDS && joined <= LevelCatalogue::LAST_SCENE_NUMBER)
     SetSceneNumber(joined);
   else
     SetSceneNumber(digit);
@@ -424,7 +424,7 @@ void BuildDesignScene(eng::Scene& scene) {
 
   eng::Object& tool = scene.CreateObject(CONTROLLER_NAME);
   DesignScript& design = tool.Add<DesignScript>();
-  design.readSceneNuber = std::clamp(eng::E().options().scene.value_or(0), 0, LevelCatalogue::MAX_SCENE - 1);
+  design.readSceneNuber = std::clamp(eng::E().options().scene.value_or(0), 0, LevelCatalogue::LAST_SCENE_NUMBER);
   DesignEditorScript& editor = tool.Add<DesignEditorScript>();
   editor.design = &design;
 

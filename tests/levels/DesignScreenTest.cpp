@@ -161,13 +161,16 @@ TEST_F(DesignScreen, SceneNumberByKeysAndButtonsStaysWithinTheCatalogue) {
   Key(eng::Key::Num5, {});
   EXPECT_EQ(design->readSceneNuber, 25);
   EXPECT_EQ(scene().Find("Canvas/SceneField/SceneNumber")->text()->text(), "25");
+  Click("Canvas/ScenePlusButton");  // 25 is the catalogue's last scene
+  EXPECT_EQ(design->readSceneNuber, LevelCatalogue::LAST_SCENE_NUMBER);
   Key(eng::Key::Num7, {});  // 257 is no scene: a new number starts
   EXPECT_EQ(design->readSceneNuber, 7);
   Frames(120);
-  Key(eng::Key::Num3, {});  // typed long after the last digit
-  EXPECT_EQ(design->readSceneNuber, 3);
+  Key(eng::Key::Num2, {});  // typed long after the last digit
+  Key(eng::Key::Num9, {});  // 29: past the last scene, a new number starts
+  EXPECT_EQ(design->readSceneNuber, 9);
   editor->SetSceneNumber(99);
-  EXPECT_EQ(design->readSceneNuber, LevelCatalogue::MAX_SCENE - 1);
+  EXPECT_EQ(design->readSceneNuber, LevelCatalogue::LAST_SCENE_NUMBER);
 }
 
 TEST_F(DesignScreen, ReadButtonReplacesWhatIsOnTheScreen) {
@@ -199,6 +202,23 @@ class DesignScreenWithSceneOption : public DesignScreen {
 TEST_F(DesignScreenWithSceneOption, CommandLineSceneIsTheOneToRead) {
   EXPECT_EQ(design->readSceneNuber, 12);
   EXPECT_EQ(scene().Find("Canvas/SceneField/SceneNumber")->text()->text(), "12");
+}
+
+TEST(DesignCommand, SceneNumbersOutsideTheCatalogueAreRefused) {
+  const std::string root = MakeTempDir("design-scene");
+  for (const char* number : {"26", "39", "40", "2147483647", "2147483648", "-1"}) {
+    SCOPED_TRACE(number);
+    const ProgramResult r =
+        RunBlockboat({"design", "--headless", "--scene", number, "--frames", "1", "--data-dir", root + "/data"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("blockboat: --scene: \"" + std::string(number) + "\"", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("from 0 to 25"), std::string::npos) << r.err;
+  }
+  const ProgramResult last =
+      RunBlockboat({"design", "--headless", "--scene", "25", "--frames", "1", "--data-dir", root + "/data"});
+  EXPECT_EQ(last.status, 0) << last.err;
+  std::filesystem::remove_all(root);
 }
 
 TEST(DesignCommand, ReadsAndWritesFromAScript) {

@@ -3,6 +3,7 @@
 // out unchanged.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,86 @@ TEST_F(Design, AMissingFolderIsReportedAndTheScreenGoesOn) {
   design->OnClickWrite();
   EXPECT_FALSE(design->lastWriteFailed());
   EXPECT_EQ(FileText(ORIGINAL), "ShapeT1Pref\n");
+}
+
+// Files the write can't take: each case breaks one thing before the write,
+// and then none of the three files may change, no temporary may stay behind
+// and the screen says why. Every fault holds for the superuser too (the
+// permission bits count whoever runs the game).
+TEST_F(Design, AWriteThatCannotCompleteAppendsNothing) {
+  namespace fs = std::filesystem;
+  struct FaultCase {
+    const char* what;
+    std::function<void(const fs::path& folder)> inject;
+    std::string reason;  // in the message, after "Not written: "
+  };
+  const fs::path folder = exportDir.lexically_normal();
+  const std::vector<FaultCase> cases = {
+      {"third file is a folder", [](const fs::path& f) { fs::create_directory(f / ENEMY); },
+       (folder / ENEMY).string() + " is not a regular file"},
+      {"third file read-only", [](const fs::path& f) { std::ofstream(f / ENEMY) << "E\n"; fs::permissions(f / ENEMY, fs::perms(0444)); },
+       (folder / ENEMY).string() + " is read-only"},
+      {"second file a link to itself", [](const fs::path& f) { fs::create_symlink(PLAYER, f / PLAYER); },
+       "too many links"},
+      {"folder read-only", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); },
+       "the folder " + folder.string() + " is read-only"},
+  };
+  Put("ShapeT1Pref(Clone)", {-2.0f, 0.0f});
+  Put("ShapeJ1Pref(Clone)", {3.0f, 0.0f});
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(exportDir);
+    fs::create_directories(exportDir);
+    std::ofstream(exportDir / ORIGINAL) << "O\n";
+    c.inject(exportDir);
+    std::vector<std::string> before;
+    for (const auto& entry : fs::directory_iterator(exportDir)) before.push_back(entry.path().filename().string());
+    errors.clear();
+
+    design->OnClickWrite();
+    EXPECT_TRUE(design->lastWriteFailed());
+    EXPECT_EQ(FileText(ORIGINAL), "O\n");
+    EXPECT_EQ(FileText(PLAYER), "");
+    std::vector<std::string> after;
+    for (const auto& entry : fs::directory_iterator(exportDir)) after.push_back(entry.path().filename().string());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);  // no temporary left
+    EXPECT_EQ(design->lastMessage().rfind("Not written: ", 0), 0u) << design->lastMessage();
+    EXPECT_NE(design->lastMessage().find(c.reason), std::string::npos) << design->lastMessage();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.back().find(c.reason), std::string::npos) << errors.back();
+    fs::permissions(exportDir, fs::perms(0755));
+  }
+}
+
+// What a write adds to files that are already there, as a designer leaves them.
+TEST_F(Design, AppendsOnANewLineAndKeepsTheFilesAsTheyAre) {
+  namespace fs = std::filesystem;
+  Put("ShapeX1Pref(Clone)", {-2.0f, 0.0f});
+  std::ofstream(exportDir / ORIGINAL) << "OLD";      // no final line end
+  std::ofstream(exportDir / PLAYER) << "OLDP\n";     // ends in one
+  const fs::path elsewhere = fs::path(root) / "kept.txt";
+  std::ofstream(elsewhere) << "E";
+  fs::create_symlink(elsewhere, exportDir / ENEMY);  // a link to a file outside
+  fs::permissions(exportDir / PLAYER, fs::perms(0640));
+
+  design->OnClickWrite();
+  ASSERT_FALSE(design->lastWriteFailed()) << design->lastMessage();
+  EXPECT_EQ(FileText(ORIGINAL), "OLD\nShapeX1Pref\n");
+  EXPECT_EQ(FileText(PLAYER).rfind("OLDP\nint bn = 0;\nShapeInfoClass sic = ", 0), 0u) << FileText(PLAYER);
+  EXPECT_EQ(fs::status(exportDir / PLAYER).permissions(), fs::perms(0640));
+  EXPECT_TRUE(fs::is_symlink(exportDir / ENEMY));
+  EXPECT_EQ(FileText(ENEMY), "E\nbn = 0;\n");
+  // An empty screen leaves the player file on the unfinished declaration; the
+  // next write starts its header on a line of its own.
+  for (eng::Object* o : scene().AllObjects())
+    if (o->name() == "ShapeX1Pref") scene().Destroy(o);
+  Frames(1);
+  fs::remove(exportDir / PLAYER);
+  design->OnClickWrite();
+  design->OnClickWrite();
+  EXPECT_EQ(FileText(PLAYER), "int bn = 0;\nShapeInfoClass \nint bn = 0;\nShapeInfoClass ");
 }
 
 // Scene 0 of the level catalogue, as written out after reading it: the own
