@@ -41,9 +41,9 @@ const Drop kArmoury[] = {
     // Lasers, thunder and healers; then missile, bullet with ninja, sleep.
     {"ShapeX1Pref", {-4.9f, 0.4f}}, {"ShapeX5Pref", {-3.9f, 0.4f}}, {"ShapeL5Pref", {-6.0f, 0.3f}},
     {"ShapeJ5Pref", {-4.4f, 1.6f}}, {"ShapeL2Pref", {-4.4f, 2.7f}}, {"ShapeT4Pref", {-4.4f, 3.8f}},
-    // A crab that fell between the boats onto the net, facing the other
-    // side's: the two swell into each other.
-    {"ShapeS3Pref", {-0.6f, -2.8f}},
+    // A crab dropped on the front of the other boat's stack: it swells into
+    // the blocks beside it.
+    {"ShapeS3Pref", {3.05f, 0.5f}},
 };
 
 class Lines : public eng::LogSink {
