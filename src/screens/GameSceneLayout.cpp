@@ -41,11 +41,11 @@ void BuildGauge(eng::Scene& scene, eng::Object& gauge, const char* name, eng::Ve
   image.SetOrder(1);
 }
 
-// A static box between two x values, its top at SAFETY_NET_TOP.
+// A static trigger box between two x values, its top at SAFETY_NET_TOP.
 void AddNetStrip(eng::Object& net, float left, float right) {
   const float centreX = (left + right) * 0.5f;
   const float centreY = gl::SAFETY_NET_TOP - gl::SAFETY_NET_THICKNESS * 0.5f;
-  net.AddBoxCollider({right - left, gl::SAFETY_NET_THICKNESS}, {centreX, centreY});
+  net.AddBoxCollider({right - left, gl::SAFETY_NET_THICKNESS}, {centreX, centreY}, true);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   - behaviours that live beside the controller (the ad broker): add them in
 //     BuildGameController.
 #include "engine/Math.h"
+#include "shapes/ShapeTemplates.h"
 
 namespace eng {
 class Object;
@@ -42,20 +43,21 @@ inline constexpr eng::Vec2 DEBUG_LOG_POSITION{8.7f, 2.0f};
 inline constexpr int DEBUG_LOG_ORDER = 1000;
 inline constexpr float DEBUG_LOG_SIZE = 0.22f;
 
-// The safety net: solid strips whose top is SAFETY_NET_TOP, a little under
-// the water line (the sea's top is at y = -3) and under the boats' hulls
-// (their bottom is near y = -3.05). They lie only where a steered shape can
-// miss the player's boat (x from -8.25 to -0.75 for the shape's origin): left
-// of the boat and in the gap between the boats. Under the boats there is
-// nothing, and each strip keeps SAFETY_NET_CLEARANCE from the boats' ends, so
-// a boat that is pushed off and a block that breaks away still fall to the
-// bottom of the playing box (y = -20) and are removed there. A 0.5-unit block
-// cannot slip through a 0.25-unit clearance. The net's layer meets blocks and
-// boats only, never weapons.
+// The safety net: trigger strips whose top is SAFETY_NET_TOP, a little under
+// the water line (the sea's top is at y = -3) and under the boats' keels
+// (y = -3.2). A steered shape that misses the player's boat (x from -8.25 to
+// -0.75 for the shape's origin) passes into a strip, which ends its turn as a
+// landing does. Nothing rests on the net: that shape, a block that breaks
+// away and a boat that is pushed off all sink on to the bottom of the playing
+// box (y = -20) and are removed there, out of the fight. The strips lie left
+// of the player's deck and in the gap between the decks, each
+// SAFETY_NET_CLEARANCE from a deck's end (a 0.5-unit block cannot pass
+// between them untouched). The net's layer meets blocks and boats only,
+// never weapons.
 inline constexpr float SAFETY_NET_TOP = -3.3f;
 inline constexpr float SAFETY_NET_THICKNESS = 0.2f;
 inline constexpr float SAFETY_NET_CLEARANCE = 0.25f;
-inline constexpr float BOAT_HALF_LENGTH = 2.25f;  // "ShipPref" is 4.5 units long
+inline constexpr float BOAT_HALF_LENGTH = shiptuning::kDeckHalfWidth;
 inline constexpr float SAFETY_NET_LEFT_END = -10.0f;  // past the left edge of the view
 }  // namespace game_layout
 

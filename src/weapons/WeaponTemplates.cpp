@@ -339,6 +339,8 @@ void RegisterWeapons() {
 
   // Engine shell and pellets.
   eng::RegisterTemplate("EngineWeaponPref", [](eng::Object& o) {
+    o.SetLocalPosition(weapon_tuning::kShellPlaceOnEngine);
+    o.SetLocalRotation(weapon_tuning::kShellTurnOnEngine);
     BuildBody(o, {"EngineWeaponPref", {0.3125f, 0.3125f}, Shape::Circle, {0.15f, 0.0f}});
     AddTrail(o, kShellGlow, {}, 0.0f);
     AddBurstMarker(o);

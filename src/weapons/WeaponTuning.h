@@ -38,6 +38,17 @@ inline constexpr float kPlayerShellWait = -10.0f;  // s: the player's shell wait
 inline constexpr float kForcedBurstTime = 1.7f;    // above the burst time: bursts on the next frame
 inline constexpr float kPelletTurns[] = {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f};  // in this order
 inline constexpr float kEnginePartSpinPerFrame = 5.0f;
+// Where the shell sits on its engine block ("EngineWeaponPref"), local to
+// the block: at its front top corner (the enemy's engine is mirrored, so
+// +x is towards the other boat on either side).
+inline constexpr eng::Vec2 kShellPlaceOnEngine{0.3f, 0.3f};
+// The shell's own turn on its engine block. An enemy shell flies along its
+// negative right direction and is never aimed, so a turn below zero lifts
+// its throw: it crosses the gap in a flat arc, bursts near the top of it,
+// and its pellets come down on the front of the player's boat while the
+// boats are level, and as far as the player's engine once the enemy's bow
+// rises with the rocking. The player's shell turns itself to the aim.
+inline constexpr float kShellTurnOnEngine = -8.0f;
 
 // --- burst and spawning weapons ---
 inline constexpr float kBombAngle = 30.0f;

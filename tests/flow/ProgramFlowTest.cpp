@@ -67,16 +67,14 @@ float DropBlock(eng::Scene& s, eng::Vec2 at, const char* layer) {
   return ref ? ref->position().y : -100.0f;
 }
 
-TEST(SafetyNetTest, CatchesMissedShapesButNotWhatFallsUnderTheBoats) {
+TEST(SafetyNetTest, NothingRestsOnIt) {
   eng::RegisterScreen("NetOnly", [](eng::Scene& scene) { BuildSafetyNet(scene); });
   eng::Scene& s = eng::E().LoadScreenNow("NetOnly");
-  // In the gap between the boats and left of the player's boat: caught just
-  // under the water line.
-  for (float x : {-1.0f, 2.2f, -8.5f}) EXPECT_NEAR(DropBlock(s, {x, 0.0f}, "PlayerBlock"), -3.05f, 0.05f) << x;
-  // Under a boat, or a weapon anywhere: on to the bottom.
-  EXPECT_LT(DropBlock(s, {-5.0f, -3.6f}, "PlayerBlock"), -5.0f);
-  EXPECT_LT(DropBlock(s, {5.0f, -3.6f}, "EnemyBlock"), -5.0f);
-  EXPECT_LT(DropBlock(s, {-1.0f, 0.0f}, "PlayerWeapon"), -5.0f);
+  // A block that falls into the gap between the boats, left of the player's
+  // boat or under a boat, and a weapon: all on to the bottom.
+  for (float x : {-1.0f, 2.2f, -8.5f, -5.0f, 5.0f}) EXPECT_LT(DropBlock(s, {x, -2.0f}, "PlayerBlock"), -5.0f) << x;
+  EXPECT_LT(DropBlock(s, {1.0f, -2.0f}, "EnemyBlock"), -5.0f);
+  EXPECT_LT(DropBlock(s, {-1.0f, -2.0f}, "PlayerWeapon"), -5.0f);
 }
 
 }  // namespace

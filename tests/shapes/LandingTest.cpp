@@ -9,6 +9,7 @@
 #include "blocks/BlockWorld.h"
 #include "engine/Platform.h"
 #include "engine/Render.h"
+#include "screens/GameSceneLayout.h"
 
 namespace {
 
@@ -78,20 +79,23 @@ TEST_F(LandingTest, OnAnotherBlock) {
   EXPECT_NEAR(shelf->object().position().y, 0.0f, 1e-5f);
 }
 
-TEST_F(LandingTest, OnTheSafetyNet) {
+// A shape that misses both boats ends its turn on the game's net, then sinks
+// through it and leaves the playing box.
+TEST_F(LandingTest, OnTheSafetyNetThenIntoTheSea) {
   Ship(Side::Player);
   Ship(Side::Enemy);
-  eng::Object& net = scene().CreateObject("SafetyNet");
-  net.SetPosition({0.0f, -3.5f});
-  net.AddBoxCollider({2.4f, 0.3f});
+  BuildSafetyNet(scene());
   ShapeScript* shape = Serve();
   shape->object().SetPosition({0.0f, 0.0f});  // between the boats
   scs->SetMoveFast(true);
   FramesUntilLanded(shape);
   ASSERT_TRUE(shape->childCollide);
+  EXPECT_LT(Lowest(shape), -2.5f);
   ParkNextShape(shape);
   EXPECT_EQ(PlayerShapes(), 2);
-  EXPECT_LT(Lowest(shape), -2.5f);
+  Frames(180);
+  EXPECT_TRUE(Blocks(shape).empty());
+  EXPECT_EQ(PlayerShapes(), 2);  // sinking served nothing more
 }
 
 // An enemy shape dropped onto its boat settles on the deck, mirrored.

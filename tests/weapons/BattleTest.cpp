@@ -1,6 +1,7 @@
 // A whole battle on the game screen: the first level's enemy boat as the game
 // builds it, both boats then armed with every kind of weapon block, the
-// battle started, and run until an engine dies.
+// battle started, and run until an engine dies. And the reach of the enemy's
+// engine shell across the gap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +18,12 @@
 #include "engine/Engine.h"
 #include "engine/LogSink.h"
 #include "engine/Object.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
 #include "shapes/ShapeScript.h"
+#include "shapes/ShapeTemplates.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -41,9 +44,9 @@ const Drop kArmoury[] = {
     // Lasers, thunder and healers; then missile, bullet with ninja, sleep.
     {"ShapeX1Pref", {-4.9f, 0.4f}}, {"ShapeX5Pref", {-3.9f, 0.4f}}, {"ShapeL5Pref", {-6.0f, 0.3f}},
     {"ShapeJ5Pref", {-4.4f, 1.6f}}, {"ShapeL2Pref", {-4.4f, 2.7f}}, {"ShapeT4Pref", {-4.4f, 3.8f}},
-    // A crab that fell between the boats onto the net, facing the other
-    // side's: the two swell into each other.
-    {"ShapeS3Pref", {-0.6f, -2.8f}},
+    // A crab dropped on the front of the other boat's stack: it swells into
+    // the blocks beside it.
+    {"ShapeS3Pref", {3.05f, 0.5f}},
 };
 
 class Lines : public eng::LogSink {
@@ -148,6 +151,69 @@ TEST_F(Battle, EveryWeaponOnBothBoatsFightsUntilAnEngineDies) {
   for (eng::Object* o : scene.AllObjects())
     if (!o->parent() && o->emitter()) ++effects;
   EXPECT_LT(effects, 60);
+}
+
+// The first level's boats with nothing on them but the engines (the
+// player's shell asleep), the battle started, and the enemy's first shell
+// followed to the end of its pellets: where each pellet's flight ended, and
+// the player's engine hit points after them.
+class EnemyShellReach : public Battle {
+ protected:
+  struct Result {
+    std::vector<eng::Vec2> ends;
+    int playerEngineHp = 0;
+  };
+  // `enemyTilt`: the enemy's boat and engine turned up by this many degrees,
+  // as the rocking of the boats turns them.
+  Result Fire(float enemyTilt) {
+    Result r;
+    eng::E().settings().SetInt(GameControllerScript::LEVEL, 0);
+    eng::Scene& scene = eng::E().LoadScreenNow("GameScene");
+    GameControllerScript* gcs = scene.Find("GameController")->Get<GameControllerScript>();
+    for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) Frames(1);
+    for (eng::Object* o : scene.AllObjects())
+      if (BlockScript* b = o->Get<BlockScript>(); b && b->IsEnemyBlock() && b->blockId != BlockId::ENGINE_BLOCK)
+        scene.Destroy(o);
+    eng::Object* enemyEngine = gcs->engineEnemy->FindChild("EngineBlockPref(Clone)");
+    eng::Object* playerEngine = gcs->enginePlayer->FindChild("EngineBlockPref(Clone)");
+    Frames(120);  // the engines settle on their decks
+    // The rocking turns the enemy's boat clockwise when it lifts its bow.
+    gcs->shipEnemy->SetRotation(-enemyTilt);
+    enemyEngine->body()->SetType(eng::BodyType::Kinematic);
+    enemyEngine->SetRotation(-enemyTilt);
+    playerEngine->Get<BlockScript>()->MakeSleepBlock();
+    gcs->TestStartActionTrue();
+    std::vector<eng::Ref<eng::Object>> pellets;
+    std::vector<eng::Vec2> last;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      Frames(1);
+      if (pellets.empty())
+        for (eng::Object* o : scene.AllObjects())
+          if (o->name() == "SmallEngineWeaponPref(Clone)") pellets.push_back(o->ref());
+      last.resize(pellets.size());
+      for (size_t i = 0; i < pellets.size(); ++i)
+        if (pellets[i]) last[i] = pellets[i]->position();
+    }
+    r.ends = last;
+    r.playerEngineHp = playerEngine->Get<BlockScript>()->hitPoint;
+    return r;
+  }
+};
+
+TEST_F(EnemyShellReach, WithTheBoatsLevelThePelletsComeDownOnThePlayersBoat) {
+  const Result r = Fire(0.0f);
+  ASSERT_EQ(r.ends.size(), 5u);
+  const float bow = -GameControllerScript::SHIP_X + shiptuning::kDeckHalfWidth;
+  for (eng::Vec2 p : r.ends) {
+    EXPECT_LT(p.x, bow + 0.3f) << p.x << ", " << p.y;  // across the gap
+    EXPECT_GT(p.y, -3.3f) << p.x << ", " << p.y;       // on the boat, not in the sea
+  }
+}
+
+TEST_F(EnemyShellReach, WithTheEnemysBowLiftedTheyHitThePlayersEngine) {
+  const Result r = Fire(5.0f);
+  EXPECT_LT(r.playerEngineHp, 100000);
+  EXPECT_EQ(r.playerEngineHp % 1500, 100000 % 1500);  // pellets' hits only
 }
 
 }  // namespace
