@@ -417,6 +417,7 @@ TEST(SettingsTest, TheGameReadsBadStoresWithinItsBoundsAndKeepsTheRest) {
     EXPECT_EQ(lines.back()["coins"], c.coins) << c.file;
     const std::string said = "settings file " + dir + "/settings.json: \"LEVEL\" holds";
     EXPECT_EQ(r.err.find("blockboat: " + said) != std::string::npos, c.reported) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once: " << r.err;
     EXPECT_EQ(Slurp(dir + "/error.txt").find(said) != std::string::npos, c.reported) << c.file;
     EXPECT_EQ(Slurp(dir + "/settings.json"), c.file);  // a run that saves nothing writes nothing
     r = RunBlockboat({"--headless", "--frames", "2", "--coins", "5", "--data-dir", dir});
