@@ -29,6 +29,7 @@ std::string Quote(const nlohmann::json& v) {
   return s;
 }
 
+// The text of errno as it stands; call it before building the message.
 std::string ErrnoText() { return std::strerror(errno); }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -63,29 +64,23 @@ bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
 bool ReplaceFile(const std::string& finalPath, const std::function<bool(int)>& fill, std::string& error) {
   const fs::path target(finalPath);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string dirName = dir.string();
   std::string tmp = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: a link there is never followed
-  if (fd < 0) {
-    error = "cannot create a temporary file in " + dir.string() + ": " + ErrnoText();
+  // Says what failed; errno is read before anything else can change it.
+  auto fail = [&error](const char* what, const std::string& name) {
+    const std::string why = ErrnoText();
+    error = what + name + ": " + why;
     return false;
-  }
+  };
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: a link there is never followed
+  if (fd < 0) return fail("cannot create a temporary file in ", dirName);
   // The mode of the file replaced (0644 for a new one); mkostemp gives 0600.
   struct stat old {};
   ::fchmod(fd, ::stat(finalPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  bool ok = fill(fd);
-  if (!ok) error = "cannot write " + tmp + ": " + ErrnoText();
-  if (ok && ::fsync(fd) != 0) {
-    error = "cannot flush " + tmp + " to disk: " + ErrnoText();
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    error = "cannot write " + tmp + ": " + ErrnoText();
-    ok = false;
-  }
-  if (ok && std::rename(tmp.c_str(), finalPath.c_str()) != 0) {
-    error = "cannot replace " + finalPath + ": " + ErrnoText();
-    ok = false;
-  }
+  bool ok = fill(fd) || fail("cannot write ", tmp);
+  ok = ok && (::fsync(fd) == 0 || fail("cannot flush to disk ", tmp));
+  if (::close(fd) != 0 && ok) ok = fail("cannot write ", tmp);
+  ok = ok && (std::rename(tmp.c_str(), finalPath.c_str()) == 0 || fail("cannot replace ", finalPath));
   if (!ok) {
     ::unlink(tmp.c_str());
     return false;
@@ -122,20 +117,22 @@ void SettingsStore::Load() {
   if (path_.empty()) return;
   // Non-blocking, so that a pipe in the file's place does not hang the start.
   const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const std::string cannotRead = "cannot read settings file " + path_ + ": ";
   if (fd < 0) {
-    if (errno != ENOENT) Refuse("cannot read settings file " + path_ + ": " + ErrnoText());
+    const int err = errno;
+    if (err != ENOENT) Refuse(cannotRead + std::strerror(err));
     return;  // no file yet: defaults
   }
   struct stat st {};
   std::string text;
   if (::fstat(fd, &st) != 0) {
-    Refuse("cannot read settings file " + path_ + ": " + ErrnoText());
+    Refuse(cannotRead + ErrnoText());
   } else if (!S_ISREG(st.st_mode)) {
-    Refuse("cannot read settings file " + path_ + ": not a regular file");
+    Refuse(cannotRead + "not a regular file");
   } else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
     KeepDamaged(fd, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
   } else if (!ReadUpTo(fd, kMaxFileBytes + 1, text)) {
-    Refuse("cannot read settings file " + path_ + ": " + ErrnoText());
+    Refuse(cannotRead + ErrnoText());
   } else if (text.size() > kMaxFileBytes) {  // grew while read
     KeepDamaged(fd, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
   } else if (const char* damage = LoadText(text)) {
@@ -217,7 +214,9 @@ void SettingsStore::KeepDamaged(int fd, const std::string& why) {
 
 void SettingsStore::SetRange(std::string_view key, int lo, int hi) {
   ranges_[std::string(key)] = {lo, hi};
-  if (fromFile_.count(key)) ReadEntry(std::string(key));
+  // A number read from the file is judged again; a value that is no number
+  // has been reported already.
+  if (fromFile_.count(key) && HasKey(key)) ReadEntry(std::string(key));
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {

@@ -44,8 +44,9 @@ class SettingsStore {
   const char* LoadText(std::string_view text);
 
   // Bounds for the values of a key read from the file (lo <= hi). Called by
-  // game code at start-up; a value already read is brought into them at once.
-  // Values the game sets are its own business and are not clamped.
+  // game code at start-up, before the store is opened (Open keeps them); a
+  // number already read is brought into them at once. Values the game sets
+  // are its own business and are not clamped.
   void SetRange(std::string_view key, int lo, int hi);
 
   int GetInt(std::string_view key, int defaultValue = 0) const;

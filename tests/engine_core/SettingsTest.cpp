@@ -203,7 +203,7 @@ TEST(SettingsTest, BoundsSetAfterReadingApplyToTheValuesReadOnly) {
   s.Open(path);  // the bounds set before stay
   EXPECT_EQ(s.GetInt("COIN", 200), 0);
   EXPECT_EQ(s.GetInt("LEVEL", 0), -5);
-  s.SetRange("LEVEL", 0, 26);  // as the game does once the store is open
+  s.SetRange("LEVEL", 0, 26);  // given after the store is open
   EXPECT_EQ(s.GetInt("LEVEL", 9), 0);
   EXPECT_EQ(errors.lines.size(), 2u) << errors.All();
   // What the game itself sets is not clamped.
