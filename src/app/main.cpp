@@ -23,6 +23,8 @@ GameControllerScript* CurrentController() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the store is read, so that what it reads is judged by them.
+  GameControllerScript::RegisterSettingsBounds();
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
   hooks.playerModels = AutoPlayScript::ModelNames();

@@ -32,11 +32,12 @@ class EngineLogSink : public LogSink {
     error_.open(dir + "error.txt", std::ios::app);
   }
   void OnLog(std::string_view line, bool error) override {
-    Engine& e = Engine::Get();
-    e.Trace(error ? "error" : "log", {{"value", std::string(line)}});
-    if (debug_) debug_ << (error ? "error: " : "") << line << '\n';
-    if (error && error_) error_ << line << '\n';
-    if (!e.tracing() && error) std::cerr << "error: " << line << '\n';
+    Write(line, error);
+    if (!Engine::Get().tracing() && error) std::cerr << "error: " << line << '\n';
+  }
+  void OnReport(std::string_view line) override {
+    Write(line, true);
+    std::cerr << "blockboat: " << line << '\n';
   }
   void Flush() {
     if (debug_) debug_.flush();
@@ -44,6 +45,12 @@ class EngineLogSink : public LogSink {
   }
 
  private:
+  void Write(std::string_view line, bool error) {
+    Engine::Get().Trace(error ? "error" : "log", {{"value", std::string(line)}});
+    if (debug_) debug_ << (error ? "error: " : "") << line << '\n';
+    if (error && error_) error_ << line << '\n';
+  }
+
   std::ofstream debug_;
   std::ofstream error_;
 };
@@ -93,8 +100,7 @@ void Engine::Configure(const Options& o) {
   dataDir_ = dir;
   Sink().Open(dataDir_);
   SetLogSink(&Sink());
-  settings_ = SettingsStore(dataDir_.empty() ? std::string() : dataDir_ + "settings.json");
-  settings_.Load();
+  settings_.Open(dataDir_.empty() ? std::string() : dataDir_ + "settings.json");
   if (o.lang == "ja")
     japanese_ = true;
   else if (o.lang == "en")

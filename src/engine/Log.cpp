@@ -28,4 +28,12 @@ void LogError(std::string_view line) {
   }
 }
 
+void ReportError(std::string_view line) {
+  if (gSink) {
+    gSink->OnReport(line);
+  } else {
+    std::fprintf(stderr, "blockboat: %.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
 }  // namespace eng

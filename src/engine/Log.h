@@ -11,5 +11,9 @@ namespace eng {
 void Log(std::string_view line);
 // One line of the error log (also written to the debug log's trace as "error").
 void LogError(std::string_view line);
+// One line of the error log that is also shown on standard error as
+// "blockboat: LINE", with a trace open or not: for problems the player has to
+// hear about, such as saved progress that cannot be read or kept.
+void ReportError(std::string_view line);
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/Ui.h"
 #include "blocks/BlockScript.h"
 #include "flow/EngineHpTrace.h"
+#include "levels/LevelCatalogue.h"
 #include "levels/SceneControllerScript.h"
 #include "screens/LocalizeScript.h"
 #include "shapes/ShapeScript.h"
@@ -365,6 +366,12 @@ void GameControllerScript::JoinShipToEngine(eng::Object* ship, eng::Object* engi
 
 // ---------------------------------------------------------------------------
 // Progress and coins
+
+void GameControllerScript::RegisterSettingsBounds() {
+  eng::SettingsStore& store = eng::E().settings();
+  store.SetRange(LEVEL, 0, LevelCatalogue::LAST_SCENE_NUMBER + 1);
+  store.SetRange(COIN, 0, INT_MAX);
+}
 
 int GameControllerScript::GetLevel() {
   eng::SettingsStore& store = eng::E().settings();

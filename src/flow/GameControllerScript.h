@@ -47,6 +47,11 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   SceneControllerScript* GetSceneController() const { return scs; }
 
   // --- progress and coins (settings keys LEVEL and COIN) ---
+  // Gives the settings store the bounds of the stored values, applied to what
+  // it reads from the file: levels 0 to the ending (the level after the last
+  // scene), coins never negative. Called once at start-up, before the store
+  // is read.
+  static void RegisterSettingsBounds();
   // Writes "Level:" + (stored level + 1) into "Canvas/LevelText", returns the
   // stored level (0 when absent).
   int GetLevel();

@@ -1,18 +1,59 @@
 // The settings store never loses the player's progress and never stops the game.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
 
+#include <grp.h>
+
+#include "engine/LogSink.h"
 #include "engine/Settings.h"
 #include "support/RunProgram.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string Slurp(const std::string& p) {
-  std::ifstream in(p);
+  std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+void Put(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Error lines logged while it lives.
+struct Errors : eng::LogSink {
+  Errors() { eng::SetLogSink(this); }
+  ~Errors() override { eng::SetLogSink(nullptr); }
+  void OnLog(std::string_view line, bool error) override {
+    if (error) lines.emplace_back(line);
+  }
+  std::string All() const {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  }
+  std::vector<std::string> lines;
+};
 
 TEST(SettingsTest, RoundTripThroughTheFile) {
   const std::string dir = MakeTempDir("settings");
@@ -31,24 +72,274 @@ TEST(SettingsTest, RoundTripThroughTheFile) {
   c.Load();
   EXPECT_FALSE(c.HasKey("LEVEL"));
   EXPECT_EQ(c.GetInt("COIN", 200), 200);
+  // Nothing but the store is left in the folder: no temporary file.
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
 }
 
-TEST(SettingsTest, DamagedFilesReadAsDefaults) {
-  const std::string dir = MakeTempDir("damaged");
-  const std::string path = dir + "/settings.json";
-  const char* cases[] = {"", "{\"LEVEL\": 3, \"CO", "\x01\x02garbage\xff", "[1, 2, 3]", "null", "{\"LEVEL\": \"three\"}",
-                         "{\"LEVEL\": 99999999999}"};
-  for (const char* text : cases) {
-    std::ofstream(path, std::ios::trunc) << text;
+// A damaged file reads as defaults, and its bytes are kept beside it before
+// anything is written; the copy is of the newest damaged file.
+TEST(SettingsTest, DamagedFilesAreKeptAsideAndReadAsDefaults) {
+  std::string tooBig = "{\"LEVEL\": 3" + std::string(eng::SettingsStore::kMaxFileBytes, ' ') + "}";
+  const std::string cases[] = {"{\"LEVEL\": 3, \"CO", "\x01\x02garbage\xff", "[1, 2, 3]", "null", "  \n",
+                               "{\"LEVEL\": 3} trailing", "\"LEVEL\"", "{\"LEVEL\": 1e400}", tooBig};
+  for (const std::string& text : cases) {
+    const std::string dir = MakeTempDir("damaged");
+    const std::string path = dir + "/settings.json";
+    Put(path + ".damaged", "an older damaged file");
+    Put(path, text);
+    Errors errors;
     eng::SettingsStore s(path);
     s.Load();
-    EXPECT_EQ(s.GetInt("LEVEL", 0), 0) << "file: " << text;
-    EXPECT_EQ(s.GetInt("COIN", 200), 200) << "file: " << text;
+    const std::string label = "file: " + text.substr(0, 40);
+    EXPECT_EQ(s.GetInt("LEVEL", 0), 0) << label;
+    EXPECT_FALSE(s.savesRefused()) << label;
+    ASSERT_EQ(errors.lines.size(), 1u) << label << "\n" << errors.All();
+    EXPECT_NE(errors.lines[0].find("damaged"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find("kept as " + path + ".damaged"), std::string::npos) << errors.lines[0];
+    EXPECT_EQ(Slurp(path + ".damaged"), text) << label;
+    s.SetInt("COIN", 9);
+    ASSERT_TRUE(s.Save()) << label;
+    EXPECT_EQ(Slurp(path + ".damaged"), text) << label;
+    eng::SettingsStore r(path);
+    r.Load();
+    EXPECT_EQ(r.GetInt("COIN", 0), 9) << label;
   }
-  // No file at all.
+  // An empty file holds nothing to keep: defaults, no copy, no message.
+  const std::string dir = MakeTempDir("empty");
+  Put(dir + "/settings.json", "");
+  Errors errors;
+  eng::SettingsStore s(dir + "/settings.json");
+  s.Load();
+  EXPECT_TRUE(errors.lines.empty()) << errors.All();
+  EXPECT_FALSE(fs::exists(dir + "/settings.json.damaged"));
+  // No file at all: the same.
   eng::SettingsStore none(dir + "/absent.json");
   none.Load();
   EXPECT_EQ(none.GetInt("LEVEL", 0), 0);
+  EXPECT_TRUE(errors.lines.empty()) << errors.All();
+}
+
+// Each value is read (a whole number, brought into the key's bounds) or
+// reported by key; either way the other keys are read, and after a save
+// the file still holds every entry the game did not change, as it was.
+TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
+  const std::optional<int> absent;
+  struct Case {
+    std::string value;  // as written in the file
+    bool ranged;        // LEVEL bounded to 0..26, as the game does
+    std::optional<int> read;
+    std::string message;  // "" for none
+  } cases[] = {
+      {"4", true, 4, ""},
+      {"4.0", true, 4, ""},
+      {"-0.0", true, 0, ""},
+      {"4e0", true, 4, ""},
+      {"26", true, 26, ""},
+      {"\"4\"", true, absent, "\"LEVEL\" holds \"4\", not a whole number"},
+      {"4.7", true, absent, "\"LEVEL\" holds 4.7, not a whole number"},
+      {"null", true, absent, "\"LEVEL\" holds null"},
+      {"true", true, absent, "\"LEVEL\" holds true"},
+      {"[4]", true, absent, "\"LEVEL\" holds [4]"},
+      {"{\"a\":4}", true, absent, "not a whole number"},
+      {"\"" + std::string(200, 'x') + "\"", true, absent, "holds \"" + std::string(59, 'x') + "..., not"},
+      {"-5", true, 0, "\"LEVEL\" holds -5, outside 0 to 26; read as 0"},
+      {"27", true, 26, "\"LEVEL\" holds 27, outside 0 to 26; read as 26"},
+      {"18446744073709551615", true, 26, "holds 18446744073709551615, outside 0 to 26; read as 26"},
+      {"-9223372036854775809", true, 0, "read as 0"},
+      {"1e30", true, 26, "read as 26"},
+      {"2147483648", false, INT_MAX, "outside -2147483648 to 2147483647; read as 2147483647"},
+      {"-2147483649", false, INT_MIN, "read as -2147483648"},
+      {"18446744073709551615", false, INT_MAX, "read as 2147483647"},
+      {"-5", false, -5, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = MakeTempDir("values");
+    const std::string path = dir + "/settings.json";
+    const std::string text =
+        std::string("{\"LEVEL\": ") + c.value + ", \"COIN\": 321, \"SOUND\": 0, \"NEWER\": 7}";
+    Put(path, text);
+    Errors errors;
+    eng::SettingsStore s(path);
+    if (c.ranged) s.SetRange("LEVEL", 0, 26);
+    s.Load();
+    const std::string label = "LEVEL: " + c.value.substr(0, 40);
+    EXPECT_EQ(s.HasKey("LEVEL"), c.read.has_value()) << label;
+    EXPECT_EQ(s.GetInt("LEVEL", -7), c.read.value_or(-7)) << label;
+    EXPECT_EQ(s.GetInt("COIN", 0), 321) << label;
+    EXPECT_EQ(s.GetInt("SOUND", 1), 0) << label;
+    if (!c.message.empty()) {
+      ASSERT_EQ(errors.lines.size(), 1u) << label << "\n" << errors.All();
+      EXPECT_NE(errors.lines[0].find(c.message), std::string::npos) << errors.lines[0];
+      EXPECT_NE(errors.lines[0].find(path), std::string::npos) << errors.lines[0];
+    } else {
+      EXPECT_TRUE(errors.lines.empty()) << label << "\n" << errors.All();
+    }
+    // The game changes the coins only.
+    s.SetInt("COIN", 123);
+    ASSERT_TRUE(s.Save());
+    const nlohmann::json before = nlohmann::json::parse(text, nullptr, false, /*ignore_comments=*/false);
+    const nlohmann::json after = nlohmann::json::parse(Slurp(path), nullptr, false);
+    ASSERT_TRUE(after.is_object()) << Slurp(path);
+    EXPECT_EQ(after["COIN"], 123) << label;
+    for (const char* key : {"LEVEL", "SOUND", "NEWER"})
+      EXPECT_EQ(after[key].dump(), before[key].dump()) << label << " key " << key;
+    // Once the game sets the key, its own value replaces the file's.
+    s.SetInt("LEVEL", 5);
+    s.DeleteKey("NEWER");
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(nlohmann::json::parse(Slurp(path)),
+              nlohmann::json::parse(R"({"LEVEL": 5, "COIN": 123, "SOUND": 0})"))
+        << label;
+  }
+}
+
+TEST(SettingsTest, BoundsSetAfterReadingApplyToTheValuesReadOnly) {
+  const std::string dir = MakeTempDir("bounds");
+  const std::string path = dir + "/settings.json";
+  Put(path, R"({"LEVEL": -5, "COIN": -50})");
+  Errors errors;
+  eng::SettingsStore s;
+  s.SetRange("COIN", 0, INT_MAX);
+  s.Open(path);  // the bounds set before stay
+  EXPECT_EQ(s.GetInt("COIN", 200), 0);
+  EXPECT_EQ(s.GetInt("LEVEL", 0), -5);
+  s.SetRange("LEVEL", 0, 26);  // given after the store is open
+  EXPECT_EQ(s.GetInt("LEVEL", 9), 0);
+  EXPECT_EQ(errors.lines.size(), 2u) << errors.All();
+  // What the game itself sets is not clamped.
+  s.SetInt("LEVEL", 40);
+  s.SetRange("LEVEL", 0, 26);
+  EXPECT_EQ(s.GetInt("LEVEL", 0), 40);
+  EXPECT_EQ(errors.lines.size(), 2u) << errors.All();
+}
+
+// A settings file that cannot be read is never replaced: the error is said
+// once, the game plays with defaults, and no save of the run writes it.
+TEST(SettingsTest, UnreadableFileIsReportedOnceAndNeverReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+  } cases[] = {
+      {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a link loop", [](const std::string& p) { fs::create_symlink(p, p); }},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = MakeTempDir("unreadable");
+    const std::string path = dir + "/settings.json";
+    c.make(path);
+    const std::vector<std::string> names = Names(dir);
+    Errors errors;
+    eng::SettingsStore s(path);
+    s.Load();
+    EXPECT_TRUE(s.savesRefused()) << c.name;
+    EXPECT_EQ(s.GetInt("COIN", 200), 200) << c.name;
+    s.SetInt("COIN", 5);
+    EXPECT_FALSE(s.Save()) << c.name;
+    EXPECT_FALSE(s.Save()) << c.name;
+    ASSERT_EQ(errors.lines.size(), 1u) << c.name << "\n" << errors.All();
+    EXPECT_NE(errors.lines[0].find("cannot read settings file " + path), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find("nothing is saved this run"), std::string::npos) << errors.lines[0];
+    EXPECT_EQ(Names(dir), names) << c.name;
+    EXPECT_EQ(s.GetInt("COIN", 200), 5) << c.name;  // the run itself goes on with what it earns
+  }
+}
+
+// A file of mode 000, read by a user who may write the folder (as root, a
+// child process becomes "nobody" for it).
+TEST(SettingsTest, FileWithoutReadPermissionIsNeverReplaced) {
+  const std::string dir = MakeTempDir("mode000");
+  const std::string path = dir + "/settings.json";
+  const std::string text = R"({"LEVEL":4,"COIN":321})";
+  Put(path, text);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+    Errors errors;
+    eng::SettingsStore s(path);
+    s.Load();
+    s.SetInt("LEVEL", 1);
+    int fails = 0;
+    if (!s.savesRefused()) fails |= 1;
+    if (s.Save()) fails |= 2;
+    if (errors.lines.size() != 1 || errors.lines[0].find("Permission denied") == std::string::npos) fails |= 4;
+    _exit(fails);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saves allowed, 2: saved, 4: not reported once, 9: cannot become nobody";
+  chmod(path.c_str(), 0644);
+  EXPECT_EQ(Slurp(path), text);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
+}
+
+// The store and the file system: links are followed where the player put
+// them and never where someone planted them.
+TEST(SettingsTest, LinksAreUpdatedThroughAndPlantedLinksNeverFollowed) {
+  const std::string dir = MakeTempDir("links");
+  fs::create_directories(dir + "/data");
+  fs::create_directories(dir + "/elsewhere");
+  const std::string path = dir + "/data/settings.json";
+  const std::string real = dir + "/elsewhere/real.json";
+  Put(real, R"({"LEVEL": 3})");
+  fs::create_symlink("../elsewhere/real.json", path);  // relative, as people make them
+  const std::string victim = dir + "/victim.txt";
+  Put(victim, "keep me");
+  for (const char* planted : {"/data/settings.json.tmp", "/elsewhere/real.json.tmp", "/data/settings.json.damaged"})
+    fs::create_symlink(victim, dir + planted);
+  eng::SettingsStore s(path);
+  s.Load();
+  EXPECT_EQ(s.GetInt("LEVEL", 0), 3);
+  s.SetInt("LEVEL", 4);
+  ASSERT_TRUE(s.Save());
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(nlohmann::json::parse(Slurp(real)), nlohmann::json::parse(R"({"LEVEL": 4})"));
+  EXPECT_EQ(Slurp(victim), "keep me");
+  EXPECT_EQ(Names(dir + "/elsewhere"), (std::vector<std::string>{"real.json", "real.json.tmp"}));
+  // A damaged store behind a planted ".damaged" link: the link is replaced
+  // by the copy, the file it pointed to stays.
+  Put(real, "{broken");
+  eng::SettingsStore d(path);
+  d.Load();
+  EXPECT_FALSE(fs::is_symlink(path + ".damaged"));
+  EXPECT_EQ(Slurp(path + ".damaged"), "{broken");
+  EXPECT_EQ(Slurp(victim), "keep me");
+  // A link to a file not made yet: the file is made where it points.
+  const std::string fresh = dir + "/data/fresh.json";
+  fs::create_symlink(dir + "/elsewhere/new.json", fresh);
+  eng::SettingsStore n(fresh);
+  n.Load();
+  EXPECT_FALSE(n.savesRefused());
+  n.SetInt("COIN", 1);
+  ASSERT_TRUE(n.Save());
+  EXPECT_TRUE(fs::is_symlink(fresh));
+  EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/elsewhere/new.json")), nlohmann::json::parse(R"({"COIN": 1})"));
+}
+
+TEST(SettingsTest, TwoInstancesSavingAtOnceBothSucceed) {
+  const std::string dir = MakeTempDir("concurrent");
+  const std::string path = dir + "/settings.json";
+  eng::SettingsStore a(path), b(path);
+  a.SetInt("COIN", 1);
+  b.SetInt("COIN", 2);
+  int failedA = 0, failedB = 0;
+  std::thread ta([&] {
+    for (int i = 0; i < 200; ++i) failedA += !a.Save();
+  });
+  std::thread tb([&] {
+    for (int i = 0; i < 200; ++i) failedB += !b.Save();
+  });
+  ta.join();
+  tb.join();
+  EXPECT_EQ(failedA + failedB, 0);
+  eng::SettingsStore r(path);
+  r.Load();
+  EXPECT_TRUE(r.GetInt("COIN", 0) == 1 || r.GetInt("COIN", 0) == 2);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
 }
 
 TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
@@ -58,12 +349,23 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   s.SetInt("LEVEL", 4);
   ASSERT_TRUE(s.Save());
   const std::string before = Slurp(path);
-  // The temporary file cannot be made (a folder stands in its place): the
-  // write fails part-way and the old file must stay as it was.
-  std::filesystem::create_directories(path + ".tmp");
+  // A disk that fills up part-way: no file may grow past a few bytes.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny = old;
+  tiny.rlim_cur = 8;
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   s.SetInt("LEVEL", 5);
-  EXPECT_FALSE(s.Save());
+  Errors errors;
+  const bool saved = s.Save();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(errors.lines.size(), 1u) << errors.All();
+  EXPECT_NE(errors.lines[0].find("cannot save settings file " + path), std::string::npos) << errors.lines[0];
   EXPECT_EQ(Slurp(path), before);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
   eng::SettingsStore r(path);
   r.Load();
   EXPECT_EQ(r.GetInt("LEVEL", 0), 4);
@@ -75,7 +377,7 @@ TEST(SettingsTest, StaleTemporaryFileDoesNotMatter) {
   eng::SettingsStore s(path);
   s.SetInt("COIN", 75);
   ASSERT_TRUE(s.Save());
-  std::ofstream(path + ".tmp") << "{\"COIN\": 1";  // a write cut off before its rename
+  Put(path + ".tmp", "{\"COIN\": 1");  // a write cut off before its rename
   eng::SettingsStore r(path);
   r.Load();
   EXPECT_EQ(r.GetInt("COIN", 200), 75);
@@ -88,6 +390,41 @@ TEST(SettingsTest, UnwritableFolderIsLoggedNotFatal) {
   s.SetInt("LEVEL", 1);
   EXPECT_FALSE(s.Save());
   EXPECT_EQ(s.GetInt("LEVEL", 0), 1);
+}
+
+// The game as the player meets it: what a store of bad values gives on
+// screen and in the file after the game has saved once.
+TEST(SettingsTest, TheGameReadsBadStoresWithinItsBoundsAndKeepsTheRest) {
+  struct Case {
+    const char* file;
+    int level, coins;
+    bool reported;  // a bad value: a line on stderr and in error.txt
+    const char* after;  // the file after "--coins 5" has saved
+  } cases[] = {
+      {R"({"LEVEL":-5,"COIN":-50})", 0, 0, true, R"({"LEVEL":-5,"COIN":5})"},
+      {R"({"LEVEL":18446744073709551615})", 26, 200, true, R"({"LEVEL":18446744073709551615,"COIN":5})"},
+      {R"({"LEVEL":4.0,"COIN":321})", 4, 321, false, R"({"LEVEL":4.0,"COIN":5})"},
+      {R"({"LEVEL":"4","COIN":321,"LATER":true})", 0, 321, true, R"({"LEVEL":"4","COIN":5,"LATER":true})"},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = MakeTempDir("gamestore");
+    Put(dir + "/settings.json", c.file);
+    auto r = RunBlockboat({"--headless", "--frames", "2", "--trace", "-", "--data-dir", dir});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = ParseTrace(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["level"], c.level) << c.file;
+    EXPECT_EQ(lines.back()["coins"], c.coins) << c.file;
+    const std::string said = "settings file " + dir + "/settings.json: \"LEVEL\" holds";
+    EXPECT_EQ(r.err.find("blockboat: " + said) != std::string::npos, c.reported) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once: " << r.err;
+    EXPECT_EQ(Slurp(dir + "/error.txt").find(said) != std::string::npos, c.reported) << c.file;
+    EXPECT_EQ(Slurp(dir + "/settings.json"), c.file);  // a run that saves nothing writes nothing
+    r = RunBlockboat({"--headless", "--frames", "2", "--coins", "5", "--data-dir", dir});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/settings.json")).dump(), nlohmann::json::parse(c.after).dump())
+        << c.file;
+  }
 }
 
 }  // namespace
