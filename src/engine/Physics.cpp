@@ -359,6 +359,17 @@ Body* Collider::attachedBody() const {
   return nullptr;
 }
 
+std::vector<std::vector<Vec2>> Collider::WorldOutlines() const {
+  std::vector<std::vector<Vec2>> out;
+  for (const b2Fixture* f : impl_->fixtures) {
+    if (f->GetType() != b2Shape::e_polygon) continue;
+    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
+    std::vector<Vec2>& corners = out.emplace_back();
+    for (int i = 0; i < poly->m_count; ++i) corners.push_back(FromB2(f->GetBody()->GetWorldPoint(poly->m_vertices[i])));
+  }
+  return out;
+}
+
 // --- Joint -------------------------------------------------------------------
 
 Joint::Joint(Object& owner, Kind kind) : owner_(&owner), kind_(kind), impl_(std::make_unique<Impl>()) {

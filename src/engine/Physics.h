@@ -135,6 +135,10 @@ class Collider {
   void SetBounciness(float b);
   // The body it is attached to (own or an ancestor's), or nullptr.
   Body* attachedBody() const;
+  // The world corners of each convex piece the physics holds for a box or
+  // polygon collider at this moment (counter-clockwise); a circle or a
+  // collider not yet made in the physics gives none.
+  std::vector<std::vector<Vec2>> WorldOutlines() const;
   bool removePending() const { return removePending_; }
 
   struct Impl;

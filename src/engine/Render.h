@@ -41,6 +41,14 @@ class Sprite {
   void SetTextureScale(Vec2 s) { texScale_ = s; }
   bool visible() const { return visible_; }
   void SetVisible(bool v) { visible_ = v; }
+  // A front layer (the sea's water before the battle): every world thing of
+  // a higher order that reaches into the box around the front layers'
+  // pictures is drawn just before them, so they cover whatever is in them
+  // and the part above their picture's edge still shows. Particles are
+  // sorted one by one. All front layers of a scene act as one, at the
+  // lowest order among them.
+  bool frontLayer() const { return front_; }
+  void SetFrontLayer(bool on) { front_ = on; }
 
  private:
   Object* owner_;
@@ -51,6 +59,7 @@ class Sprite {
   Vec2 texOffset_{0.0f, 0.0f};
   Vec2 texScale_{1.0f, 1.0f};
   bool visible_ = true;
+  bool front_ = false;
 };
 
 // A straight line between two world points.

@@ -249,8 +249,8 @@ void Painter::DrawPieces(const Picture& pic, const std::vector<Piece>& pieces, c
   SetMod(t.t, c);
   const bool mirrorX = pl.scale.x < 0.0f, mirrorY = pl.scale.y < 0.0f;
   for (const Piece& p : pieces) {
-    const Vec2 mid{(p.dl + p.dr) * 0.5f, (p.db + p.dt) * 0.5f};
-    const Vec2 world = pl.origin + Rotate(mid.Scaled(pl.scale), pl.angle);
+    const auto corners = PlacedCorners(pl, p.dl, p.dr, p.db, p.dt);
+    const Vec2 world = (corners[0] + corners[2]) * 0.5f;
     Quad(r_, snap_, t.t, t.w, t.h, p.sl * fx, p.sr * fx, p.st * fy, p.sb * fy, ToF(cam.WorldToScreen(world)),
          (p.dr - p.dl) * kx, (p.dt - p.db) * ky, -pl.angle, mirrorX, mirrorY);
   }
@@ -305,7 +305,7 @@ void Painter::DrawLine(const LineRenderer& l, const Camera& cam) {
        std::atan2(d.y, d.x) * kRadToDeg, false, false);
 }
 
-void Painter::DrawParticles(const Emitter& em, const Camera& cam) {
+void Painter::DrawParticles(const Emitter& em, const ParticleShare& share, const Camera& cam) {
   const float upp = cam.UnitsPerPixel();
   if (upp <= 0.0f) return;
   const Picture& pic = PictureFor(em.spriteName);
@@ -315,7 +315,8 @@ void Painter::DrawParticles(const Emitter& em, const Camera& cam) {
   const float localSize = em.worldSpace ? 1.0f : std::sqrt(std::fabs(pl.scale.x * pl.scale.y));
   for (const Particle& p : em.particles()) {
     if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
-    const Vec2 world = em.worldSpace ? p.position : em.object().TransformPoint(p.position);
+    const Vec2 world = ParticleWorld(em, pl, p);
+    if (!share.Takes(world, ParticleHalfSize(em, pl, p))) continue;
     const float hpx = p.size * localSize / upp, wpx = hpx * aspect;
     size_t level = 0;
     float ratio = hpx / pic.h;
@@ -418,7 +419,7 @@ void Painter::DrawScene(const Scene& scene) {
     switch (item.kind) {
       case DrawItem::Kind::Sprite: DrawSprite(*o.sprite(), cam); break;
       case DrawItem::Kind::Line: DrawLine(*o.line(), cam); break;
-      case DrawItem::Kind::Particles: DrawParticles(*o.emitter(), cam); break;
+      case DrawItem::Kind::Particles: DrawParticles(*o.emitter(), item.share, cam); break;
       case DrawItem::Kind::Image: DrawImage(*o.image(), cam); break;
       case DrawItem::Kind::Text: DrawText(*o.text(), cam); break;
     }

@@ -9,6 +9,7 @@
 #include "engine/RendererInternal.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "engine/assets/Art.h"
 
 namespace eng {
 
@@ -53,10 +54,84 @@ DrawKey KeyOf(const Object& o, int order, int part) {
     k.canvasOrder = c->sortOrder();
   }
   k.order = order;
+  k.ownOrder = order;
   k.creation = o.id();
   k.part = part;
   return k;
 }
+
+namespace {
+
+Box BoxOf(const std::array<Vec2, 4>& corners) {
+  Box b{corners[0], corners[0]};
+  for (const Vec2& c : corners) b.Add(c);
+  return b;
+}
+
+// Sends the world things of a higher order than the front layers that reach
+// into them under the front layers; an emitter with particles on both sides
+// becomes two items.
+void PutUnderFront(std::vector<DrawItem>& items) {
+  using K = DrawItem::Kind;
+  bool any = false;
+  int frontOrder = 0;
+  Box front;
+  for (const DrawItem& it : items) {
+    if (it.kind != K::Sprite || it.key.layer != 0 || !it.object->sprite()->frontLayer()) continue;
+    const Box b = BoxOf(SpriteCorners(*it.object->sprite()));
+    if (!any) front = b;
+    front.Add(b.lo);
+    front.Add(b.hi);
+    frontOrder = any ? std::min(frontOrder, it.key.order) : it.key.order;
+    any = true;
+  }
+  if (!any) return;
+  const auto moveUnder = [frontOrder](DrawItem& it) {
+    it.key.order = frontOrder;
+    it.key.under = -1;
+  };
+  const size_t n = items.size();
+  for (size_t i = 0; i < n; ++i) {
+    DrawItem& it = items[i];
+    if (it.key.layer != 0 || it.key.order <= frontOrder) continue;
+    const Object& o = *it.object;
+    switch (it.kind) {
+      case K::Sprite:
+        if (!o.sprite()->frontLayer() && front.Overlaps(BoxOf(SpriteCorners(*o.sprite())))) moveUnder(it);
+        break;
+      case K::Line: {
+        const LineRenderer& l = *o.line();
+        Box b{l.point(0), l.point(0)};
+        b.Add(l.point(1));
+        const float h = l.width() * 0.5f;
+        if (front.Overlaps({{b.lo.x - h, b.lo.y - h}, {b.hi.x + h, b.hi.y + h}})) moveUnder(it);
+        break;
+      }
+      case K::Particles: {
+        const Emitter& em = *o.emitter();
+        const Placement pl = em.worldSpace ? Placement{} : PlacementOf(o);
+        size_t inside = 0;
+        for (const Particle& p : em.particles())
+          inside += front.Reaches(ParticleWorld(em, pl, p), ParticleHalfSize(em, pl, p));
+        if (inside == 0) break;
+        if (inside == em.particles().size()) {
+          moveUnder(it);
+          break;
+        }
+        it.share = {true, false, front};
+        DrawItem under = it;
+        under.share.inside = true;
+        moveUnder(under);
+        items.push_back(under);  // `it` is not used after this
+        break;
+      }
+      case K::Image:
+      case K::Text: break;  // pictures of the interface, never in the water
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<DrawItem> BuildDrawList(const Scene& scene) {
   std::vector<DrawItem> items;
@@ -64,33 +139,41 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
   for (const auto& holder : scene.objects()) {
     Object* o = holder.get();
     if (!o->activeInHierarchy()) continue;
-    if (const Sprite* s = o->sprite(); s && s->visible()) items.push_back({K::Sprite, o, KeyOf(*o, s->order(), 0)});
-    if (const LineRenderer* l = o->line()) items.push_back({K::Line, o, KeyOf(*o, l->order(), 1)});
+    if (const Sprite* s = o->sprite(); s && s->visible()) items.push_back({K::Sprite, o, KeyOf(*o, s->order(), 0), {}});
+    if (const LineRenderer* l = o->line()) items.push_back({K::Line, o, KeyOf(*o, l->order(), 1), {}});
     if (const Emitter* e = o->emitter(); e && e->particleCount() > 0)
-      items.push_back({K::Particles, o, KeyOf(*o, e->order, 2)});
-    if (const UiImage* i = o->image()) items.push_back({K::Image, o, KeyOf(*o, i->order(), 3)});
-    if (const UiText* t = o->text(); t && !t->text().empty()) items.push_back({K::Text, o, KeyOf(*o, t->order(), 4)});
+      items.push_back({K::Particles, o, KeyOf(*o, e->order, 2), {}});
+    if (const UiImage* i = o->image()) items.push_back({K::Image, o, KeyOf(*o, i->order(), 3), {}});
+    if (const UiText* t = o->text(); t && !t->text().empty()) items.push_back({K::Text, o, KeyOf(*o, t->order(), 4), {}});
   }
+  PutUnderFront(items);
   std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
   return items;
 }
 
+Vec2 ParticleWorld(const Emitter& em, const Placement& pl, const Particle& p) {
+  return em.worldSpace ? p.position : pl.Apply(p.position);
+}
+
+float ParticleHalfSize(const Emitter& em, const Placement& pl, const Particle& p) {
+  const float localSize = em.worldSpace ? 1.0f : std::sqrt(std::fabs(pl.scale.x * pl.scale.y));
+  return p.size * localSize * 0.5f;
+}
+
+Vec2 Placement::Apply(Vec2 local) const { return origin + Rotate(local.Scaled(scale), angle); }
+
 Placement PlacementOf(const Object& o) {
-  Placement p;
-  p.origin = o.TransformPoint({0.0f, 0.0f});
-  const Vec2 ax = o.TransformPoint({1.0f, 0.0f}) - p.origin;
-  const Vec2 ay = o.TransformPoint({0.0f, 1.0f}) - p.origin;
-  const float ly = ay.Length();
-  if (ly < 1e-9f) {
-    p.angle = ax.Length() > 1e-9f ? AngleOf(ax) : 0.0f;
-    p.scale = {ax.Length(), 0.0f};
-    return p;
-  }
-  // The turn follows the local up axis; a mirror shows as a negative x.
-  p.angle = AngleOf(ay) - 90.0f;
-  const Vec2 xdir = Rotate({1.0f, 0.0f}, p.angle);
-  p.scale = {ax.Dot(xdir), ly};
-  return p;
+  // The physics turns a body by its world rotation and scales its shapes by
+  // the world scale; a mirror above it flips the shapes but never reverses
+  // the turn. Drawing follows the same rule all the way down.
+  const Object* parent = o.parent();
+  if (!parent || o.body()) return {o.position(), o.rotation(), o.lossyScale()};
+  const Placement up = PlacementOf(*parent);
+  return {up.Apply(o.localPosition()), up.angle + o.localRotation(), up.scale.Scaled(o.localScale())};
+}
+
+std::array<Vec2, 4> PlacedCorners(const Placement& pl, float left, float right, float bottom, float top) {
+  return {pl.Apply({left, bottom}), pl.Apply({right, bottom}), pl.Apply({right, top}), pl.Apply({left, top})};
 }
 
 namespace {
@@ -184,6 +267,14 @@ void ClipPieces(std::vector<Piece>& pieces, FillMethod method, float fill, Vec2 
     }
   }
   pieces = std::move(kept);
+}
+
+std::array<Vec2, 4> SpriteCorners(const Sprite& s) {
+  Vec2 pivot{0.5f, 0.5f};
+  if (auto info = assets::FindSprite(s.spriteName())) pivot = {info->pivotX, info->pivotY};
+  const Vec2 size = s.size();
+  const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  return PlacedCorners(PlacementOf(s.object()), left, left + size.x, bottom, bottom + size.y);
 }
 
 }  // namespace render

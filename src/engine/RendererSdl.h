@@ -97,7 +97,7 @@ class Painter {
   void DrawSprite(const Sprite& s, const Camera& cam);
   void DrawImage(const UiImage& img, const Camera& cam);
   void DrawLine(const LineRenderer& l, const Camera& cam);
-  void DrawParticles(const Emitter& em, const Camera& cam);
+  void DrawParticles(const Emitter& em, const ParticleShare& share, const Camera& cam);
   void DrawText(const UiText& t, const Camera& cam);
 
   SDL_Renderer* r_;

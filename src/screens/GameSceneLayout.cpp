@@ -57,7 +57,10 @@ void BuildBackdrop(eng::Scene& scene) {
   sky.AddSprite("Sky", {17.8f, 10.0f}).SetOrder(eng::kOrderBackground);
   eng::Object& sea = scene.CreateObject("Sea");
   sea.SetPosition({0.0f, -4.0f});
-  sea.AddSprite("Sea", {17.8f, 2.0f}).SetOrder(eng::kOrderEffects - 1);
+  // The water in front of the battle: what reaches below its top is covered.
+  eng::Sprite& water = sea.AddSprite("Sea", {17.8f, 2.0f});
+  water.SetOrder(eng::kOrderEffects - 1);
+  water.SetFrontLayer(true);
 }
 
 void ExtendBackdrop(eng::Scene& scene) {
@@ -74,6 +77,7 @@ void ExtendBackdrop(eng::Scene& scene) {
   // The bottom edge of the sea stretched downwards.
   eng::Sprite& deepFill = deep.AddSprite("Sea", {17.8f, BACKDROP_EXTENSION});
   deepFill.SetOrder(eng::kOrderEffects - 1);
+  deepFill.SetFrontLayer(true);
   deepFill.SetTextureOffset({0.0f, 0.0f});
   deepFill.SetTextureScale({1.0f, BACKDROP_EDGE_SHARE});
 }

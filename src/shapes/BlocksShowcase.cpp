@@ -35,7 +35,9 @@ void BuildShowcase(eng::Scene& scene) {
   sky.AddSprite("Sky", {17.8f, 10.0f}).SetOrder(eng::kOrderBackground);
   eng::Object& sea = scene.CreateObject("Sea");
   sea.SetPosition({0.0f, -4.0f});
-  sea.AddSprite("Sea", {17.8f, 2.0f}).SetOrder(eng::kOrderEffects - 1);
+  eng::Sprite& water = sea.AddSprite("Sea", {17.8f, 2.0f});
+  water.SetOrder(eng::kOrderEffects - 1);
+  water.SetFrontLayer(true);
 
   // The controllers the blocks and boats look for; the game itself stays idle.
   eng::Object& controller = scene.CreateObject("GameController");

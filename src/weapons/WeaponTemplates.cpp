@@ -56,13 +56,11 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
 using eng::EmitterShape;
 
 // The launched flame: a jet of big flames reaching the other boat for 1.2 s.
-// Drawn just under the sea (still over the blocks), so a jet from a block
-// that has sunk does not burn on top of the water.
 const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 9.0f,
                               .duration = 1.2f, .rate = 16.0f, .maxParticles = 80, .lifetime = 1.25f,
                               .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f, .size = 1.5f,
                               .sizeRandom = 0.3f, .endSize = 0.35f, .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
-                              .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f, .order = -2};
+                              .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f};
 
 }  // namespace weapon_looks
 

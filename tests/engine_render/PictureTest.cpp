@@ -3,6 +3,7 @@
 // drawing order, with texture windows, mirroring and fill amounts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Shot.h"
@@ -40,6 +41,16 @@ class PictureTest : public ::testing::Test {
     Object& o = scene.CreateObject("Sky");
     o.AddSprite("Sky", {640.0f / 36.0f, 10.0f}).SetOrder(eng::kOrderBackground);
     return o;
+  }
+  // An emitter of plain squares of one unit that stay where they appear.
+  static eng::Emitter& StillSquares(Object& o, Color c) {
+    eng::Emitter& em = o.AddEmitter();
+    em.spriteName = "";
+    em.startSpeed = 0.0f;
+    em.startSize = 1.0f;
+    em.startColor = c;
+    em.shape = eng::EmitterShape::Point;
+    return em;
   }
   shot::Rgb At(const shot::Picture& p, Vec2 world) const {
     const Vec2 s = scene.camera().WorldToScreen(world);
@@ -190,12 +201,7 @@ TEST_F(PictureTest, FillAmountShowsPartOfAnImage) {
 TEST_F(PictureTest, ParticlesOfShownEmittersAreDrawn) {
   Object& o = scene.CreateObject("Sparks");
   o.SetPosition({2, 1});
-  eng::Emitter& em = o.AddEmitter();
-  em.spriteName = "";
-  em.startSpeed = 0.0f;
-  em.startSize = 1.0f;
-  em.startColor = {1, 0, 1, 1};
-  em.shape = eng::EmitterShape::Point;
+  eng::Emitter& em = StillSquares(o, {1, 0, 1, 1});
   em.worldSpace = false;
   em.Emit(1);
   if (em.particleCount() == 0) GTEST_SKIP() << "emitters do not emit yet";
@@ -209,6 +215,55 @@ TEST_F(PictureTest, ParticlesOfShownEmittersAreDrawn) {
   o.SetActive(false);
   p = shot::Take(scene, "particles_hidden");
   EXPECT_TRUE(shot::Near(At(p, {2, 1}), {0, 0, 0}, 2));
+}
+
+TEST_F(PictureTest, FrontLayerCoversWhatReachesIntoItWhateverItsOrder) {
+  // Water from y = -5 up to y = -2 in front of the world, and things of
+  // lower and higher orders in it, across its top and above it.
+  Object& water = Rect("Water", {0, -3.5f}, {640.0f / 36.0f, 3}, {0, 0, 1, 1}, eng::kOrderEffects - 1);
+  water.sprite()->SetFrontLayer(true);
+  Rect("Block", {-6, -2}, {1, 2}, {0, 1, 0, 1}, 0);           // half in the water, under it by order
+  Rect("Marker", {6, -2}, {1, 2}, {1, 1, 0, 1}, 900);          // half in the water, over it by order
+  Rect("Flag", {6, 2}, {1, 1}, {1, 0.5f, 0, 1}, 900);          // out of the water
+  Object& rope = scene.CreateObject("Rope");
+  rope.AddLine().SetWidth(0.4f);
+  rope.line()->SetPoint(0, {3, 1});
+  rope.line()->SetPoint(1, {3, -4});
+  rope.line()->SetColor({1, 1, 1, 1});
+  Object& sparks = scene.CreateObject("Sparks");
+  eng::Emitter& em = StillSquares(sparks, {1, 0, 0, 1});
+  for (Vec2 at : {Vec2{-2, -3.5f}, Vec2{-2, 1}, Vec2{0, -2.2f}}) {  // deep, in the air, across the top
+    sparks.SetPosition(at);
+    em.Emit(1);
+  }
+  ASSERT_EQ(em.particleCount(), 3);
+
+  const shot::Picture p = shot::Take(scene, "front");
+  const shot::Rgb blue{0, 0, 255};
+  const struct {
+    Vec2 at;
+    shot::Rgb colour;
+    const char* what;
+  } cases[] = {
+      {{-6, -2.5f}, blue, "the block's part in the water"},  {{-6, -1.5f}, {0, 255, 0}, "the block above"},
+      {{6, -2.5f}, blue, "a high order in the water"},        {{6, -1.5f}, {255, 255, 0}, "its part above"},
+      {{6, 2}, {255, 128, 0}, "a high order out of it"},      {{3, -3}, blue, "the rope in the water"},
+      {{3, 0}, {255, 255, 255}, "the rope above"},            {{-2, -3.5f}, blue, "a particle under water"},
+      {{-2, 1}, {255, 0, 0}, "a particle in the air"},        {{0, -2.5f}, blue, "across the top: covered below"},
+      {{0, -1.9f}, {255, 0, 0}, "and shown above"},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(shot::Near(At(p, c.at), c.colour, 30)) << c.what << ": " << shot::Describe(At(p, c.at));
+
+  // The emitter is drawn in two parts, on either side of the water.
+  const auto list = eng::render::BuildDrawList(scene);
+  std::vector<std::string> names;
+  for (const auto& item : list) names.push_back(item.object->name());
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Sparks"), 2);
+  EXPECT_LT(at("Sparks"), at("Water"));
+  EXPECT_EQ(names.back(), "Flag");
+  EXPECT_EQ(names[names.size() - 2], "Sparks");
 }
 
 }  // namespace

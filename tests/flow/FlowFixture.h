@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
 #include "support/RunProgram.h"
 
@@ -35,6 +36,7 @@ class FlowTest : public ::testing::Test {
     o.mute = true;
     o.lang = "en";
     o.debugText = debugText;
+    o.autoplay = autoplay;
     o.dataDir = MakeTempDir("flow");
     eng::E().Configure(o);
     GameControllerScript::sLevel = 0;
@@ -53,6 +55,19 @@ class FlowTest : public ::testing::Test {
       eng::E().BeginFrame(eng::kFixedStep);
       eng::E().scene().RunFrame(eng::kFixedStep);
       eng::E().ApplyPendingScreen();
+    }
+  }
+
+  // Frames as the program's loop runs them, keys and clicks (the built-in
+  // player's too) included.
+  void Play(int n) {
+    eng::Engine& e = eng::E();
+    for (int i = 0; i < n; ++i) {
+      e.BeginFrame(eng::kFixedStep);
+      eng::RoutePointerEvents(e.scene(), e.input());
+      e.scene().RunFrame(eng::kFixedStep);
+      e.ApplyPendingScreen();
+      e.input().BeginFrame();
     }
   }
 
@@ -87,6 +102,7 @@ class FlowTest : public ::testing::Test {
   }
 
   bool debugText = false;
+  bool autoplay = false;  // the built-in player plays (it is made with the game screen)
 
  private:
   std::stringstream trace_;

@@ -17,17 +17,6 @@ constexpr const char* PANEL = "PausePanelPref(Clone)";
 
 class PauseFlowTest : public FlowTest {
  protected:
-  // Frames as the program's loop runs them, keys and clicks included.
-  void Play(int n) {
-    eng::Engine& e = eng::E();
-    for (int i = 0; i < n; ++i) {
-      e.BeginFrame(eng::kFixedStep);
-      eng::RoutePointerEvents(e.scene(), e.input());
-      e.scene().RunFrame(eng::kFixedStep);
-      e.ApplyPendingScreen();
-      e.input().BeginFrame();
-    }
-  }
   void Key(eng::Key k) {
     eng::E().input().KeyDown(k);
     Play(1);
