@@ -89,34 +89,35 @@ bool ReadScriptFile(const std::string& path, std::string& out, std::string& why)
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  constexpr size_t kMaxQuoted = 60;  // bytes of the text shown
-  size_t n = std::min(text.size(), kMaxQuoted);
-  // Cut on a character boundary: never inside a UTF-8 sequence.
-  if (n < text.size())
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  std::string out = "\"";
-  for (const char ch : text.substr(0, n)) {
-    const auto c = static_cast<unsigned char>(ch);
+  constexpr size_t kMaxQuoted = 60;  // characters shown between the quotes
+  std::string inside;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::string piece;
+    size_t used = 1;
     if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
+      piece = {'\\', static_cast<char>(c)};
     } else if (c == '\n') {
-      out += "\\n";
+      piece = "\\n";
     } else if (c == '\t') {
-      out += "\\t";
+      piece = "\\t";
     } else if (c == '\r') {
-      out += "\\r";
+      piece = "\\r";
     } else if (c < 0x20 || c == 0x7F) {
       static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
     } else {
-      out += ch;
+      // A UTF-8 sequence stays whole: never cut inside a character.
+      used = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      used = std::min(used, text.size() - i);
+      piece = std::string(text.substr(i, used));
     }
+    if (inside.size() + piece.size() > kMaxQuoted) return "\"" + inside + "\"...";
+    inside += piece;
+    i += used;
   }
-  out += n < text.size() ? "\"..." : "\"";
-  return out;
+  return "\"" + inside + "\"";
 }
 
 std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std::string& error) {

@@ -60,9 +60,10 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& out
 
 std::string UsageText();
 
-// A word of the input for a one-line message: in double quotes, at most 60
-// bytes of it (cut on a character boundary, with "..." after a cut), quotes,
-// backslashes and control bytes escaped (\n, \t, \r, \xNN).
+// A word of the input for a one-line message: in double quotes, quotes,
+// backslashes and control bytes escaped (\n, \t, \r, \xNN), at most 60
+// characters of that between the quotes (cut on a character boundary, with
+// "..." after a cut).
 std::string Quoted(std::string_view text);
 
 // The whole program: returns the exit status.
