@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/LogSink.h"
 #include "engine/OutFile.h"
@@ -102,15 +103,15 @@ bool Engine::PrepareDataDir(const std::string& dir, std::string& error) {
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
   if (fs::exists(st) && !fs::is_directory(st)) {
-    error = "data folder " + dir + " is not a folder";
+    error = "data folder " + Quoted(dir) + " is not a folder";
     return false;
   }
   if (!fs::exists(st) && !fs::create_directories(dir, ec) && ec) {
-    error = "cannot create data folder " + dir + ": " + ec.message();
+    error = "cannot create data folder " + Quoted(dir) + ": " + ec.message();
     return false;
   }
   if (access(dir.c_str(), W_OK | X_OK) != 0) {
-    error = "cannot write into data folder " + dir + ": " + std::strerror(errno);
+    error = "cannot write into data folder " + Quoted(dir) + ": " + std::strerror(errno);
     return false;
   }
   return true;
@@ -175,7 +176,7 @@ void Engine::Trace(std::string_view event, nlohmann::json fields) {
   line["event"] = std::string(event);
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
   if (!trace_->Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n'))
-    ReportOutputFailure("cannot write trace " + trace_->path + ": " + trace_->why());
+    ReportOutputFailure("cannot write trace " + Quoted(trace_->path) + ": " + trace_->why());
 }
 
 void Engine::ReportStatus(std::string_view statusName) {
@@ -253,7 +254,8 @@ void Engine::CloseTrace() {
   if (!trace_) return;
   // A write that failed was reported when it failed.
   const bool failedBefore = trace_->failed();
-  if (!trace_->Commit() && !failedBefore) ReportOutputFailure("cannot write trace " + trace_->path + ": " + trace_->why());
+  if (!trace_->Commit() && !failedBefore)
+    ReportOutputFailure("cannot write trace " + Quoted(trace_->path) + ": " + trace_->why());
   trace_.reset();
 }
 

@@ -96,8 +96,9 @@ TEST(ProgramTest, DataFolderAndScriptOfTheWrongKindAreRefusedAtStart) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"--data-dir", file}, "blockboat: data folder " + file + " is not a folder"},
-      {{"--data-dir", file + "/sub"}, "blockboat: cannot create data folder " + file + "/sub"},
+      {{"--data-dir", file}, "blockboat: data folder \"" + file + "\" is not a folder"},
+      {{"--data-dir", file + "/sub"}, "blockboat: cannot create data folder \"" + file + "/sub\""},
+      {{"--data-dir", file + "/a\nb"}, "blockboat: cannot create data folder \"" + file + "/a\\nb\""},
       {{"--data-dir", data, "--script", dir}, "blockboat: cannot read script \"" + dir + "\": not a regular file"},
       {{"--data-dir", data, "--script", "/dev/zero"}, "not a regular file"},
       {{"--data-dir", data, "--script", fifo}, "not a regular file"},
@@ -123,7 +124,7 @@ TEST(ProgramTest, OutputThatCannotBeWrittenFailsTheRunAtItsEnd) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"--trace", "/dev/full"}, "blockboat: cannot write trace /dev/full: No space left on device"},
+      {{"--trace", "/dev/full"}, "blockboat: cannot write trace \"/dev/full\": No space left on device"},
       {{"--trace", "-", "--screenshot", "2:/dev/full"}, "blockboat: cannot write screenshot \"/dev/full\""},
       {{"--screenshot", "2:/dev/full/shot.png"}, "blockboat: cannot write screenshot \"/dev/full/shot.png\""},
   };
