@@ -676,8 +676,9 @@ void PhysicsWorld::Impl::BuildFixtures(Collider& c, b2Body* target, Vec2 relPos,
       pts.reserve(c.points().size());
       for (Vec2 p : c.points()) pts.push_back(place(p));
       // The outline is checked before it is cut into pieces (the cutting needs usable numbers).
-      for (b2Vec2 q : pts)
-        if (Refuse(Within(FromB2(q), kMaxCoordinate), c.object(), "collider size, offset or scale")) return;
+      bool inRange = true;
+      for (b2Vec2 q : pts) inRange = inRange && Within(FromB2(q), kMaxCoordinate);
+      if (Refuse(inRange, c.object(), "collider size, offset or scale")) break;
       // A mirror turns the outline clockwise; ConvexPieces puts it back.
       ConvexPieces(std::move(pts), pieces);
       usable = !pieces.empty();
@@ -695,11 +696,10 @@ void PhysicsWorld::Impl::BuildFixtures(Collider& c, b2Body* target, Vec2 relPos,
         break;
       case ColliderShape::Polygon: break;  // checked above
     }
-    // Refused: the collider keeps the shape it had.
-    if (Refuse(inRange, c.object(), "collider size, offset or scale")) return;
+    if (Refuse(inRange, c.object(), "collider size, offset or scale")) usable = false;
   }
   if (!usable) {
-    // Scaled to nothing: keep the last shape on this body, else have none.
+    // Scaled to nothing (or refused): keep the last shape on this body, else have none.
     if (!ci.fixtures.empty() && ci.fixtures.front()->GetBody() == target) return;
     for (b2Fixture* f : ci.fixtures) {
       MarkRefresh(f->GetBody());
