@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "controls/AutoPlayScript.h"
+#include "engine/App.h"
 #include "engine/Engine.h"
 #include "levels/LevelCatalogue.h"
 
@@ -485,7 +486,7 @@ bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::s
   bool ok = dash == std::string_view::npos ? number(text, from) && number(text, to)
                                            : number(text.substr(0, dash), from) && number(text.substr(dash + 1), to);
   if (!ok || from < 0 || to > last || from > to) {
-    error = "--levels: \"" + std::string(text) + "\" is not A-B with 0 <= A <= B <= " + std::to_string(last);
+    error = "--levels: " + eng::Quoted(text) + " is not A-B with 0 <= A <= B <= " + std::to_string(last);
     return false;
   }
   return true;

@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,7 +36,8 @@ bool ParseFloat(std::string_view s, float& out) {
   std::string tmp(s);
   char* end = nullptr;
   out = std::strtof(tmp.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
+  // The whole word: a NUL byte inside it ends the C string early, not the word.
+  return end == tmp.c_str() + tmp.size() && std::isfinite(out);
 }
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
@@ -48,19 +53,77 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
   return words;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
+// Reads a regular file of at most kMaxScriptBytes; `why` says what stood in the way.
+bool ReadScriptFile(const std::string& path, std::string& out, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Asked before opening: opening a FIFO would wait for a writer.
+  const fs::file_status st = fs::status(path, ec);
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  if (!fs::is_regular_file(st)) {
+    why = "not a regular file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  if (!in) {
+    why = std::strerror(errno);
+    return false;
+  }
+  out.assign(kMaxScriptBytes + 1, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  if (in.bad()) {
+    why = "read error";
+    return false;
+  }
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (out.size() > kMaxScriptBytes) {
+    why = "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB";
+    return false;
+  }
   return true;
 }
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  constexpr size_t kMaxQuoted = 60;  // characters shown between the quotes
+  std::string inside;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::string piece;
+    size_t used = 1;
+    if (c == '"' || c == '\\') {
+      piece = {'\\', static_cast<char>(c)};
+    } else if (c == '\n') {
+      piece = "\\n";
+    } else if (c == '\t') {
+      piece = "\\t";
+    } else if (c == '\r') {
+      piece = "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      // A UTF-8 sequence stays whole: never cut inside a character.
+      used = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      used = std::min(used, text.size() - i);
+      piece = std::string(text.substr(i, used));
+    }
+    if (inside.size() + piece.size() > kMaxQuoted) return "\"" + inside + "\"...";
+    inside += piece;
+    i += used;
+  }
+  return "\"" + inside + "\"";
+}
+
 std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std::string& error) {
   std::vector<ScriptAction> actions;
+  // A byte-order mark some editors put first is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -83,7 +146,7 @@ std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std:
     a.line = lineNo;
     a.text = std::string(line);
     long frame = 0;
-    if (!ParseInt(words[0], frame) || frame < 1) return fail("frame number expected, got \"" + std::string(words[0]) + "\"");
+    if (!ParseInt(words[0], frame) || frame < 1) return fail("frame number expected, got " + Quoted(words[0]));
     a.frame = frame;
     if (words.size() < 2) return fail("verb expected after the frame number");
     const std::string_view verb = words[1];
@@ -95,15 +158,20 @@ std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std:
       if (words.size() != 4) return fail("tap takes two numbers X Y");
       float x = 0, y = 0;
       if (!ParseFloat(words[2], x) || !ParseFloat(words[3], y)) return fail("tap takes two numbers X Y");
+      for (size_t k = 2; k <= 3; ++k)
+        if (std::fabs(k == 2 ? x : y) > kMaxScriptCoordinate) {
+          const std::string limit = std::to_string(static_cast<long>(kMaxScriptCoordinate));
+          return fail("tap: " + Quoted(words[k]) + " lies outside -" + limit + " to " + limit + " world units");
+        }
       a.verb = ScriptAction::Verb::Tap;
       a.point = {x, y};
     } else if (verb == "key") {
       if (words.size() != 3) return fail("key takes one key name");
-      if (KeyFromName(words[2]) == Key::Unknown) return fail("unknown key \"" + std::string(words[2]) + "\"");
+      if (KeyFromName(words[2]) == Key::Unknown) return fail("unknown key " + Quoted(words[2]));
       a.verb = ScriptAction::Verb::Key;
       a.name = std::string(words[2]);
     } else {
-      return fail("unknown verb \"" + std::string(verb) + "\"");
+      return fail("unknown verb " + Quoted(verb));
     }
     actions.push_back(std::move(a));
     if (nl == text.size()) break;
@@ -159,7 +227,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     std::string v;
     if (!value(opt, v)) return false;
     if (!ParseInt(v, out) || out < lo || out > hi) {
-      message = std::string(opt) + ": \"" + v + "\" is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      message = std::string(opt) + ": " + Quoted(v) + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
       return false;
     }
     return true;
@@ -182,7 +250,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "design" || a == "balance") {
       // The sub-command word may stand anywhere among the options, once.
       if (o.design || o.balance) {
-        message = "\"" + std::string(a) + "\" after \"" + (o.design ? "design" : "balance") +
+        message = Quoted(a) + " after \"" + (o.design ? "design" : "balance") +
                   "\": one of design and balance, once";
         return 2;
       }
@@ -194,19 +262,19 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "--lang") {
       if (!value(a, o.lang)) return 2;
       if (o.lang != "ja" && o.lang != "en") {
-        message = "--lang: \"" + o.lang + "\" is not ja or en";
+        message = "--lang: " + Quoted(o.lang) + " is not ja or en";
         return 2;
       }
     } else if (a == "--ads") {
       if (!value(a, o.ads)) return 2;
       if (o.ads != "none" && o.ads != "a" && o.ads != "b" && o.ads != "ab") {
-        message = "--ads: \"" + o.ads + "\" is not none, a, b or ab";
+        message = "--ads: " + Quoted(o.ads) + " is not none, a, b or ab";
         return 2;
       }
     } else if (a == "--ads-result") {
       if (!value(a, o.adsResult)) return 2;
       if (o.adsResult != "finish" && o.adsResult != "skip" && o.adsResult != "fail") {
-        message = "--ads-result: \"" + o.adsResult + "\" is not finish, skip or fail";
+        message = "--ads-result: " + Quoted(o.adsResult) + " is not finish, skip or fail";
         return 2;
       }
     } else if (a == "--play") {
@@ -231,7 +299,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "--until") {
       if (!value(a, o.until)) return 2;
       if (hooks.isStatusName && !hooks.isStatusName(o.until)) {
-        message = "--until: \"" + o.until + "\" is not a game status";
+        message = "--until: " + Quoted(o.until) + " is not a game status";
         return 2;
       }
     } else if (a == "--script") {
@@ -244,7 +312,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       long frame = 0;
       if (colon == std::string::npos || !ParseInt(std::string_view(v).substr(0, colon), frame) || frame < 1 ||
           colon + 1 >= v.size()) {
-        message = "--screenshot: \"" + v + "\" is not N:FILE";
+        message = "--screenshot: " + Quoted(v) + " is not N:FILE";
         return 2;
       }
       o.screenshots.emplace_back(frame, v.substr(colon + 1));
@@ -254,7 +322,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       long w = 0, h = 0;
       if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), w) ||
           !ParseInt(std::string_view(v).substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
-        message = "--size: \"" + v + "\" is not WxH";
+        message = "--size: " + Quoted(v) + " is not WxH";
         return 2;
       }
       o.width = static_cast<int>(w);
@@ -271,7 +339,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       if (!models.empty() && std::find(models.begin(), models.end(), o.player) == models.end()) {
         std::string names;
         for (const std::string& m : models) names += (names.empty() ? "" : ", ") + m;
-        message = "--player: \"" + o.player + "\" is not one of " + names;
+        message = "--player: " + Quoted(o.player) + " is not one of " + names;
         return 2;
       }
       playerGiven = true;
@@ -287,7 +355,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
       o.delays = static_cast<int>(n);
       delaysGiven = true;
     } else {
-      message = "unknown option \"" + std::string(a) + "\" (see --help)";
+      message = "unknown option " + Quoted(a) + " (see --help)";
       return 2;
     }
   }
@@ -389,8 +457,11 @@ int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const Gam
     scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
     RoutePointerEvents(scene, e.input());
     scene.RunFrame(dt);
-    for (auto& [frame, file] : o.screenshots)
-      if (frame == e.frameCount() && !platform.Screenshot(scene, file)) LogError("cannot write screenshot " + file);
+    for (auto& [frame, file] : o.screenshots) {
+      std::string why;
+      if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
+        e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
+    }
     if (!o.headless) platform.Render(scene);
     e.ApplyPendingScreen();
     if (o.frames > 0 && e.frameCount() >= o.frames) quit = true;
@@ -423,8 +494,9 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
   std::vector<ScriptAction> script;
   if (!o.script.empty()) {
     std::string text;
-    if (!ReadFile(o.script, text)) {
-      std::cerr << "blockboat: cannot read script " << o.script << '\n';
+    std::string why;
+    if (!ReadScriptFile(o.script, text, why)) {
+      std::cerr << "blockboat: cannot read script " << Quoted(o.script) << ": " << why << '\n';
       return 2;
     }
     std::string error;
@@ -436,26 +508,35 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     script = std::move(*parsedScript);
   }
   if (o.balance && hooks.balance) return hooks.balance(o, argc, argv);
+  return RunGame(o, script, hooks);
+}
 
+int RunGame(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks) {
   Engine& e = E();
-  if (!o.trace.empty()) {
-    if (o.trace != "-") {
-      std::ofstream probe(o.trace, std::ios::app);
-      if (!probe) {
-        std::cerr << "blockboat: cannot write trace " << o.trace << '\n';
-        return 2;
-      }
+  if (!o.dataDir.empty()) {
+    std::string why;
+    if (!Engine::PrepareDataDir(o.dataDir, why)) {
+      std::cerr << "blockboat: " << why << '\n';
+      return 2;
     }
-    e.OpenTrace(o.trace);
+  }
+  if (!o.trace.empty()) {
+    std::string why;
+    if (!e.OpenTrace(o.trace, &why)) {
+      std::cerr << "blockboat: cannot write trace " << Quoted(o.trace) << ": " << why << '\n';
+      return 2;
+    }
   }
   e.Configure(o);
   Platform::Get().Init(o);
   if (hooks.registerAll) hooks.registerAll();
   if (hooks.beforeStart) hooks.beforeStart(o);
   e.LoadScreenNow(hooks.firstScreen ? hooks.firstScreen(o) : std::string("GameScene"));
-  const int status = RunLoop(o, script, hooks);
+  int status = RunLoop(o, script, hooks);
   e.Shutdown();
   Platform::Get().Shutdown();
+  // Output that did not get out fails the run that made it.
+  if (status == 0 && e.outputFailed()) status = 1;
   return status;
 }
 

@@ -45,8 +45,14 @@ struct ScriptAction {
   std::string text;  // the line as written
 };
 
-// Parses a script. On a bad line returns nullopt and sets error to
-// "script:LINE: what is wrong".
+// A tap of a script lies within this many world units of the origin either
+// way (the playing field is some 40 across).
+inline constexpr float kMaxScriptCoordinate = 1000.0f;
+// The largest script file read, bytes.
+inline constexpr size_t kMaxScriptBytes = 16u * 1024u * 1024u;
+
+// Parses a script (a UTF-8 byte-order mark first is skipped). On a bad line
+// returns nullopt and sets error to "script:LINE: what is wrong".
 std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std::string& error);
 
 // Parses the command line into `out`. Returns -1 to go on, or an exit
@@ -56,8 +62,20 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& out
 
 std::string UsageText();
 
+// A word of the input for a one-line message: in double quotes, quotes,
+// backslashes and control bytes escaped (\n, \t, \r, \xNN), at most 60
+// characters of that between the quotes (cut on a character boundary, with
+// "..." after a cut).
+std::string Quoted(std::string_view text);
+
 // The whole program: returns the exit status.
 int RunApp(int argc, char** argv, const GameHooks& hooks);
+
+// One game from parsed options and script: data folder, trace, settings,
+// window or headless surface, the frame loop, and the shutdown. Returns the
+// exit status (2 when the data folder or the trace cannot be had, 1 when an
+// output of the run could not be completely written).
+int RunGame(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks);
 
 // Runs an already configured game loop (tests use it through RunApp).
 int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks);

@@ -2,23 +2,52 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/LogSink.h"
+#include "engine/OutFile.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 
 namespace eng {
 
+// The trace: a file, or standard output through std::cout (where tests and
+// tools may catch it).
 struct Engine::TraceOut {
-  std::ofstream file;
-  std::ostream* out = nullptr;
+  std::string path;
+  bool toStdout = false;
+  OutFile file;
+  std::string error;  // standard output's
+  bool Open(const std::string& p) {
+    path = p;
+    toStdout = p == "-";
+    return toStdout || file.Open(p);
+  }
+  bool open() const { return toStdout || file.open(); }
+  bool failed() const { return toStdout ? !error.empty() : file.failed(); }
+  const std::string& why() const { return toStdout ? error : file.error(); }
+  bool Write(const std::string& text) {
+    if (!toStdout) return file.Write(text);
+    if (!error.empty()) return false;
+    if (!(std::cout << text)) error = "cannot write to standard output";
+    return error.empty();
+  }
+  bool Commit() {
+    if (!toStdout) return file.Commit();
+    if (error.empty() && !std::cout.flush()) error = "cannot write to standard output";
+    return error.empty();
+  }
 };
 
 namespace {
@@ -76,6 +105,25 @@ bool SystemPrefersJapanese() {
 
 }  // namespace
 
+bool Engine::PrepareDataDir(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(dir, ec);
+  if (fs::exists(st) && !fs::is_directory(st)) {
+    error = "data folder " + Quoted(dir) + " is not a folder";
+    return false;
+  }
+  if (!fs::exists(st) && !fs::create_directories(dir, ec) && ec) {
+    error = "cannot create data folder " + Quoted(dir) + ": " + ec.message();
+    return false;
+  }
+  if (access(dir.c_str(), W_OK | X_OK) != 0) {
+    error = "cannot write into data folder " + Quoted(dir) + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 Engine& Engine::Get() {
   static Engine e;
   return e;
@@ -92,9 +140,8 @@ void Engine::Configure(const Options& o) {
     }
   }
   if (!dir.empty()) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) std::cerr << "cannot create data folder " << dir << ": " << ec.message() << '\n';
+    std::string why;
+    if (!PrepareDataDir(dir, why)) std::cerr << "blockboat: " << why << '\n';
     if (dir.back() != '/' && dir.back() != fs::path::preferred_separator) dir += '/';
   }
   dataDir_ = dir;
@@ -109,17 +156,24 @@ void Engine::Configure(const Options& o) {
     japanese_ = SystemPrefersJapanese();
 }
 
-void Engine::OpenTrace(const std::string& path) {
+bool Engine::OpenTrace(const std::string& path, std::string* error) {
+  CloseTrace();
+  if (path.empty()) return true;
   trace_ = std::make_shared<TraceOut>();
-  if (path == "-") {
-    trace_->out = &std::cout;
-  } else {
-    trace_->file.open(path, std::ios::trunc);
-    trace_->out = &trace_->file;
+  if (!trace_->Open(path)) {
+    if (error) *error = trace_->why();
+    trace_.reset();
+    return false;
   }
+  return true;
 }
 
-bool Engine::tracing() const { return trace_ && trace_->out; }
+bool Engine::tracing() const { return trace_ && trace_->open() && !trace_->failed(); }
+
+void Engine::ReportOutputFailure(std::string_view what) {
+  outputFailed_ = true;
+  std::cerr << "blockboat: " << what << '\n';
+}
 
 void Engine::Trace(std::string_view event, nlohmann::json fields) {
   if (!tracing()) return;
@@ -127,7 +181,8 @@ void Engine::Trace(std::string_view event, nlohmann::json fields) {
   line["frame"] = frame_;
   line["event"] = std::string(event);
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-  (*trace_->out) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!trace_->Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n'))
+    ReportOutputFailure("cannot write trace " + Quoted(trace_->path) + ": " + trace_->why());
 }
 
 void Engine::ReportStatus(std::string_view statusName) {
@@ -198,7 +253,15 @@ void Engine::Shutdown() {
   scene_.reset();
   Sink().Flush();
   SetLogSink(nullptr);
-  if (trace_ && trace_->out) trace_->out->flush();
+  CloseTrace();
+}
+
+void Engine::CloseTrace() {
+  if (!trace_) return;
+  // A write that failed was reported when it failed.
+  const bool failedBefore = trace_->failed();
+  if (!trace_->Commit() && !failedBefore)
+    ReportOutputFailure("cannot write trace " + Quoted(trace_->path) + ": " + trace_->why());
   trace_.reset();
 }
 

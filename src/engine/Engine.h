@@ -84,8 +84,14 @@ class Engine {
   void InvokeLater(float seconds, std::function<void()> fn);
 
   // --- trace (JSON lines) ---
-  void OpenTrace(const std::string& path);  // "-" for standard output
+  // "-" for standard output; "" only closes the trace open before. A trace
+  // file gets its name when it is closed, complete (CloseTrace; opening
+  // another closes it too); false with `error` when it cannot be made.
+  bool OpenTrace(const std::string& path, std::string* error = nullptr);
+  // True while a trace is open and every line so far went out.
   bool tracing() const;
+  // Flushes and closes the trace and gives it its name (Shutdown does).
+  void CloseTrace();
   // Writes {"frame": N, "event": event, ...fields}.
   void Trace(std::string_view event, nlohmann::json fields = nlohmann::json::object());
   // The game's summary for the closing "end" event.
@@ -93,6 +99,16 @@ class Engine {
   // Status change from the game: traced, and checked against --until.
   void ReportStatus(std::string_view statusName);
   bool stopRequested() const { return stop_; }
+
+  // --- output that did not get out ---
+  // A trace, screenshot or other output of the run could not be completely
+  // written: one "blockboat: WHAT" line on standard error; the run goes on
+  // and ends with exit status 1.
+  void ReportOutputFailure(std::string_view what);
+  bool outputFailed() const { return outputFailed_; }
+  // Makes the data folder if missing; false with a one-line `error` when it
+  // is no folder, cannot be made, or cannot be written into.
+  static bool PrepareDataDir(const std::string& dir, std::string& error);
   void RequestStop() { stop_ = true; }
 
   // Set up from options: data folder, settings store, language, log files.
@@ -114,6 +130,7 @@ class Engine {
   long frame_ = 0;
   double realTime_ = 0.0;
   bool stop_ = false;
+  bool outputFailed_ = false;
   struct Later {
     double due;
     long seq;

@@ -203,6 +203,18 @@ b2BodyType ToB2(BodyType t) {
 }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+namespace pt = physics_tuning;
+
+// The boundary check for a setting of a body or collider: true (and logged)
+// when the value is refused.
+template <class Impl>
+bool Refused(const Impl& impl, bool usable, const Object& o, std::string_view what) {
+  if (usable) return false;
+  if (impl.world) return impl.world->Refuse(false, o, what);
+  LogError("physics: refused " + std::string(what) + " of \"" + o.name() + "\"");
+  return true;
+}
 }  // namespace
 
 Body::Body(Object& owner) : owner_(&owner), impl_(std::make_unique<Impl>()) {
@@ -226,11 +238,13 @@ void Body::SetType(BodyType t) {
 }
 
 void Body::SetMass(float kg) {
+  if (Refused(*impl_, Within(kg, pt::kMaxFactor), *owner_, "mass")) return;
   mass_ = std::max(kg, physics_tuning::kMinMass);
   if (impl_->b2) impl_->world->ApplyMass(*impl_);
 }
 
 void Body::SetGravityScale(float s) {
+  if (Refused(*impl_, Within(s, pt::kMaxFactor), *owner_, "gravity scale")) return;
   gravityScale_ = s;
   if (b2Body* b = impl_->b2) {
     b->SetGravityScale(s);
@@ -241,6 +255,7 @@ void Body::SetGravityScale(float s) {
 Vec2 Body::velocity() const { return impl_->b2 ? FromB2(impl_->b2->GetLinearVelocity()) : impl_->pendingVelocity; }
 
 void Body::SetVelocity(Vec2 v) {
+  if (Refused(*impl_, Within(v, pt::kMaxSpeed), *owner_, "velocity")) return;
   if (b2Body* b = impl_->b2)
     b->SetLinearVelocity(ToB2(v));
   else
@@ -252,6 +267,7 @@ float Body::angularVelocity() const {
 }
 
 void Body::SetAngularVelocity(float degPerSec) {
+  if (Refused(*impl_, Within(degPerSec, pt::kMaxAngularSpeed), *owner_, "angular velocity")) return;
   if (b2Body* b = impl_->b2)
     b->SetAngularVelocity(degPerSec * kDegToRad);
   else
@@ -266,16 +282,19 @@ void Body::SetConstraints(unsigned flags) {
 }
 
 void Body::MovePosition(Vec2 worldPos) {
+  if (Refused(*impl_, Within(worldPos, pt::kMaxCoordinate), *owner_, "move target")) return;
   impl_->moving = true;
   impl_->moveTarget = worldPos;
 }
 
 void Body::MoveRotation(float worldDeg) {
+  if (Refused(*impl_, Within(worldDeg, pt::kMaxAngle), *owner_, "turn target")) return;
   impl_->turning = true;
   impl_->turnTarget = worldDeg;
 }
 
 void Body::AddForce(Vec2 force) {
+  if (Refused(*impl_, Within(force, pt::kMaxForce), *owner_, "force")) return;
   if (b2Body* b = impl_->b2)
     b->ApplyForceToCenter(ToB2(force), true);
   else
@@ -283,6 +302,7 @@ void Body::AddForce(Vec2 force) {
 }
 
 void Body::AddTorque(float torque) {
+  if (Refused(*impl_, Within(torque, pt::kMaxForce), *owner_, "torque")) return;
   if (b2Body* b = impl_->b2)
     b->ApplyTorque(torque, true);
   else
@@ -295,11 +315,13 @@ void Body::SetBullet(bool on) {
 }
 
 void Body::SetLinearDamping(float d) {
+  if (Refused(*impl_, Within(d, pt::kMaxFactor), *owner_, "linear damping")) return;
   impl_->linearDamping = d;
   if (b2Body* b = impl_->b2) b->SetLinearDamping(d);
 }
 
 void Body::SetAngularDamping(float d) {
+  if (Refused(*impl_, Within(d, pt::kMaxFactor), *owner_, "angular damping")) return;
   impl_->angularDamping = d;
   if (b2Body* b = impl_->b2) b->SetAngularDamping(d);
 }
@@ -344,11 +366,13 @@ void Collider::SetPolygon(std::vector<Vec2> points) {
 }
 
 void Collider::SetFriction(float f) {
+  if (Refused(*impl_, Within(f, pt::kMaxFactor), *owner_, "friction")) return;
   friction_ = f;
   for (b2Fixture* fx : impl_->fixtures) fx->SetFriction(f);
 }
 
 void Collider::SetBounciness(float b) {
+  if (Refused(*impl_, Within(b, pt::kMaxFactor), *owner_, "bounciness")) return;
   bounciness_ = b;
   for (b2Fixture* fx : impl_->fixtures) fx->SetRestitution(b);
 }
@@ -425,7 +449,13 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 
-void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }
+void PhysicsWorld::SetGravity(Vec2 g) {
+  if (!Within(g, physics_tuning::kMaxSpeed)) {
+    LogError("physics: refused gravity");
+    return;
+  }
+  impl_->world.SetGravity(ToB2(g));
+}
 
 void PhysicsWorld::Step(float dt) { impl_->Step(dt); }
 
@@ -485,6 +515,7 @@ void AddUnique(std::vector<OverlapHit>& out, Collider* c) {
 
 std::vector<OverlapHit> PhysicsWorld::OverlapPoint(Vec2 p, unsigned layerMask) const {
   std::vector<OverlapHit> out;
+  if (!Within(p, physics_tuning::kMaxCoordinate)) return out;  // nothing lies out there
   const b2Vec2 bp = ToB2(p);
   b2AABB box;
   box.lowerBound = bp - b2Vec2(1e-4f, 1e-4f);
@@ -501,6 +532,7 @@ std::vector<OverlapHit> PhysicsWorld::OverlapPoint(Vec2 p, unsigned layerMask) c
 
 std::vector<OverlapHit> PhysicsWorld::OverlapBox(Vec2 min, Vec2 max, unsigned layerMask) const {
   std::vector<OverlapHit> out;
+  if (!Within(min, physics_tuning::kMaxCoordinate) || !Within(max, physics_tuning::kMaxCoordinate)) return out;
   b2AABB box;
   box.lowerBound = ToB2(Vec2{std::min(min.x, max.x), std::min(min.y, max.y)});
   box.upperBound = ToB2(Vec2{std::max(min.x, max.x), std::max(min.y, max.y)});
@@ -522,6 +554,7 @@ std::vector<OverlapHit> PhysicsWorld::OverlapBox(Vec2 min, Vec2 max, unsigned la
 
 void PhysicsWorld::QueryAabb(Vec2 min, Vec2 max, unsigned layerMask,
                              const std::function<bool(const OverlapHit&)>& fn) const {
+  if (!Within(min, physics_tuning::kMaxCoordinate) || !Within(max, physics_tuning::kMaxCoordinate)) return;
   b2AABB box;
   box.lowerBound = ToB2(Vec2{std::min(min.x, max.x), std::min(min.y, max.y)});
   box.upperBound = ToB2(Vec2{std::max(min.x, max.x), std::max(min.y, max.y)});

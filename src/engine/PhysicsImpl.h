@@ -5,8 +5,10 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +37,24 @@ inline constexpr float kMinMass = 1e-4f;
 // A dynamic body uses continuous collision against other moving bodies while
 // one step carries it farther than this share of its smallest extent.
 inline constexpr float kAutoBulletShare = 0.5f;
+// The most the engine hands Box2D; anything larger (or not finite) is refused
+// with an error line and the call that would carry it is skipped. Far past any
+// playing field, yet small enough that Box2D's float sums and squares of
+// these stay finite.
+inline constexpr float kMaxCoordinate = 1e5f;     // positions, offsets, extents, anchors: units
+inline constexpr float kMaxAngle = 1e7f;          // degrees
+inline constexpr float kMaxSpeed = 1e5f;          // units/s
+inline constexpr float kMaxAngularSpeed = 1e7f;   // degrees/s
+inline constexpr float kMaxForce = 1e9f;          // forces and torques (kg, units, s)
+inline constexpr float kMaxFactor = 1e6f;         // masses (kg), gravity scales, damping, scales
+// Refusals logged per world; further ones are counted in one last line.
+inline constexpr int kLoggedRefusals = 20;
 }  // namespace physics_tuning
+
+// True when v is finite and |v| <= limit (a NaN compares false, so the one
+// test covers it).
+inline bool Within(float v, float limit) { return std::fabs(v) <= limit; }
+inline bool Within(Vec2 v, float limit) { return Within(v.x, limit) && Within(v.y, limit); }
 
 // Bumped by every change of the layer matrix.
 unsigned LayerMatrixVersion();
@@ -165,6 +184,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2DestructionListen
   void HoldOverlapPairs(b2Body* b);
   // Dynamic bodies travelling far in one step use continuous collision.
   void UpdateBullet(Body::Impl& bi, float dt);
+  // The check at the boundary to Box2D: false when `usable` holds; otherwise
+  // logs "physics: refused WHAT of OBJECT" as an error (the first few of the
+  // world) and returns true, and the caller skips the Box2D call.
+  bool Refuse(bool usable, const Object& o, std::string_view what);
 
   // Box2D callbacks.
   void BeginContact(b2Contact* contact) override;
@@ -232,6 +255,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2DestructionListen
   bool quiet_ = false;
   bool inStep_ = false;
   uint32_t stepIndex_ = 1;
+  int refusals_ = 0;
 
   std::vector<Body::Impl*> refresh_;
   std::vector<Body::Impl*> moves_;

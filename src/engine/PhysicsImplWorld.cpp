@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Behaviour.h"
+#include "engine/Log.h"
 #include "engine/PhysicsImpl.h"
 #include "engine/Scene.h"
 
@@ -355,6 +356,20 @@ void PhysicsWorld::Impl::Step(float dt) {
   inStep_ = false;
 }
 
+bool PhysicsWorld::Impl::Refuse(bool usable, const Object& o, std::string_view what) {
+  if (usable) return false;
+  ++refusals_;
+  if (refusals_ <= kLoggedRefusals)
+    LogError("physics: refused " + std::string(what) + " of \"" + o.name() + "\"" +
+             (refusals_ == kLoggedRefusals ? " (further refusals on this screen are not logged)" : ""));
+  return true;
+}
+
+namespace {
+// A pose Box2D can take.
+bool UsablePose(Vec2 p, float deg) { return Within(p, kMaxCoordinate) && Within(deg, kMaxAngle); }
+}  // namespace
+
 void PhysicsWorld::Impl::SyncBodies(float dt) {
   for (Body* b : bodies_) {
     Body::Impl& bi = *b->impl();
@@ -363,6 +378,8 @@ void PhysicsWorld::Impl::SyncBodies(float dt) {
     if (!bi.b2) {
       // A body already on its way out is never made.
       if (PhysicsWorld::BodyRemovePending(o)) continue;
+      // Made once the object stands somewhere Box2D can hold it.
+      if (Refuse(UsablePose(o.position(), o.rotation()), o, "position or rotation")) continue;
       CreateBody(bi, st);
     } else if (st.sig != bi.sig) {
       bi.sig = st.sig;
@@ -375,7 +392,10 @@ void PhysicsWorld::Impl::SyncBodies(float dt) {
       const Vec2 p = o.position();
       const float r = o.rotation();
       const Vec2 d = p - FromB2(body->GetPosition());
-      if (d.Length() > kTeleportDistance || std::fabs(WrapAngle(r - body->GetAngle() * kRadToDeg)) > kTeleportAngle) {
+      if (Refuse(UsablePose(p, r), o, "position or rotation")) {
+        // The body stays where it was.
+      } else if (d.Length() > kTeleportDistance ||
+                 std::fabs(WrapAngle(r - body->GetAngle() * kRadToDeg)) > kTeleportAngle) {
         Teleport(body, p, r);
         bi.written = body->GetTransform();
         if (body->GetType() == b2_dynamicBody && Body::Impl::Constraints(*b) != kFreezeNone) MarkRefresh(body);
@@ -594,6 +614,11 @@ void PhysicsWorld::Impl::AttachCollider(Collider& c) {
     ci.attachedSerial = hi.serial;
   } else {
     bool rebuild = ci.geomDirty || ci.scale != scale;
+    if (Refuse(UsablePose(o.position(), o.rotation()), o, "position or rotation")) {
+      if (ci.ownStatic) return;  // stays where it was
+      if (!ci.fixtures.empty()) Quietly([&] { DropFixtures(ci); });
+      return;  // made once it stands somewhere usable
+    }
     if (!ci.ownStatic || !ci.attached) {
       if (!ci.fixtures.empty() || ci.ownStatic) Quietly([&] { DropFixtures(ci); });
       b2BodyDef def;
@@ -650,14 +675,31 @@ void PhysicsWorld::Impl::BuildFixtures(Collider& c, b2Body* target, Vec2 relPos,
       std::vector<b2Vec2> pts;
       pts.reserve(c.points().size());
       for (Vec2 p : c.points()) pts.push_back(place(p));
+      // The outline is checked before it is cut into pieces (the cutting needs usable numbers).
+      bool inRange = true;
+      for (b2Vec2 q : pts) inRange = inRange && Within(FromB2(q), kMaxCoordinate);
+      if (Refuse(inRange, c.object(), "collider size, offset or scale")) break;
       // A mirror turns the outline clockwise; ConvexPieces puts it back.
       ConvexPieces(std::move(pts), pieces);
       usable = !pieces.empty();
       break;
     }
   }
+  if (usable) {
+    bool inRange = Within(relPos, kMaxCoordinate) && Within(relRot, kMaxAngle);
+    switch (c.shape()) {
+      case ColliderShape::Box:
+        for (int i = 0; i < box.m_count; ++i) inRange = inRange && Within(FromB2(box.m_vertices[i]), kMaxCoordinate);
+        break;
+      case ColliderShape::Circle:
+        inRange = inRange && Within(FromB2(circle.m_p), kMaxCoordinate) && Within(circle.m_radius, kMaxCoordinate);
+        break;
+      case ColliderShape::Polygon: break;  // checked above
+    }
+    if (Refuse(inRange, c.object(), "collider size, offset or scale")) usable = false;
+  }
   if (!usable) {
-    // Scaled to nothing: keep the last shape on this body, else have none.
+    // Scaled to nothing (or refused): keep the last shape on this body, else have none.
     if (!ci.fixtures.empty() && ci.fixtures.front()->GetBody() == target) return;
     for (b2Fixture* f : ci.fixtures) {
       MarkRefresh(f->GetBody());
@@ -758,7 +800,12 @@ void PhysicsWorld::Impl::SyncJoints() {
 
 void PhysicsWorld::Impl::MakeJoint(Joint& j, b2Body* a, b2Body* b) {
   Joint::Impl& ji = *j.impl();
-  const b2Vec2 localA = ToB2(j.anchor().Scaled(j.object().lossyScale()));
+  const Vec2 anchorA = j.anchor().Scaled(j.object().lossyScale());
+  const bool manual = !j.autoConfigureConnectedAnchor();
+  const Vec2 anchorB = manual ? j.connectedAnchor().Scaled(b == ground ? Vec2{1.0f, 1.0f} : j.connectedBody()->lossyScale())
+                              : Vec2{};
+  if (Refuse(Within(anchorA, kMaxCoordinate) && Within(anchorB, kMaxCoordinate), j.object(), "joint anchor")) return;
+  const b2Vec2 localA = ToB2(anchorA);
   const b2Vec2 worldA = a->GetWorldPoint(localA);
   b2Vec2 localB;
   if (b == ground) {

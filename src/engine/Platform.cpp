@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/OutFile.h"
 #include "engine/Render.h"
 #include "engine/RendererSdl.h"
 #include "engine/Scene.h"
@@ -169,22 +170,51 @@ bool MakeSoftwareTarget(int w, int h, SDL_Surface*& surface, SDL_Renderer*& rend
   return true;
 }
 
-bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path) {
+// SDL stream appending what is written to a byte string (the PNG is made
+// in memory, so that a file is only written once it is complete).
+SDL_RWops* OpenMemoryWriter(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string& error) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return false;
+  if (!out) {
+    error = SDL_GetError();
+    return false;
+  }
   bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) == 0;
+  if (!ok) error = SDL_GetError();
+  std::string png;
   if (ok) {
     // What the player sees is opaque.
     auto* px = static_cast<Uint8*>(out->pixels);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) px[y * out->pitch + x * 4 + 3] = 255;
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    ok = IMG_SavePNG(out, path.c_str()) == 0;
+    SDL_RWops* rw = OpenMemoryWriter(png);
+    ok = rw && IMG_SavePNG_RW(out, rw, 1) == 0;
+    if (!ok) error = IMG_GetError();
   }
   SDL_FreeSurface(out);
-  return ok;
+  if (!ok) return false;
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return WriteWholeFile(path, png, error);
 }
 
 }  // namespace
@@ -287,7 +317,10 @@ void Platform::Render(Scene& scene) {
   SDL_RenderPresent(impl_->renderer);
 }
 
-bool Platform::Screenshot(Scene& scene, const std::string& path) {
+bool Platform::Screenshot(Scene& scene, const std::string& path, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  why = "no drawing surface";
   if (!impl_) return false;
   FitCameraToScreen(scene.camera(), width_, height_);
   SDL_Renderer* r = nullptr;
@@ -308,7 +341,7 @@ bool Platform::Screenshot(Scene& scene, const std::string& path) {
   if (!r || !painter) return false;
   painter->DrawScene(scene);
   SDL_RenderFlush(r);
-  return SavePng(r, width_, height_, path);
+  return SavePng(r, width_, height_, path, why);
 }
 
 double Platform::Now() const {

@@ -24,8 +24,9 @@ class Platform {
   // there, then presents it. Headless nothing is drawn here.
   void Render(Scene& scene);
   // PNG of what the player sees now (draws the scene in software), headless
-  // too; the folder is made if missing.
-  bool Screenshot(Scene& scene, const std::string& path);
+  // too; the folder is made if missing. The file appears complete or not at
+  // all; false with the reason in `error` (when given).
+  bool Screenshot(Scene& scene, const std::string& path, std::string* error = nullptr);
   // Seconds since the program started (wall clock).
   double Now() const;
   // Full screen on the desktop's resolution (F11 and Alt+Enter switch it).

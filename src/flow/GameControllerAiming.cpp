@@ -66,6 +66,11 @@ void GameControllerScript::OnTouchScreen(eng::Vec2 touchPosiotion) {
   const eng::Vec2 d = enginePlayer->right();
   const eng::Vec2 o = enginePlayer->position() + wt::kAimOriginOffset;
   const float angle = SignedAngle(d, touchPosiotion - o);
+  if (!std::isfinite(angle)) {
+    // A touch too far out to aim by (its distance overflows): the aim stays.
+    eng::Log("angle: none for a touch at " + Decimal(touchPosiotion.x) + " " + Decimal(touchPosiotion.y));
+    return;
+  }
   eng::Log("angle:" + Decimal(angle));
   if (shell) shell->SetAngle(angle);
   playerEngineWeaponAngle = angle;

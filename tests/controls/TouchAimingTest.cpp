@@ -179,3 +179,26 @@ TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A touch too far out to aim by (its distance overflows, or it is no number
+// at all) leaves the aim as it was: no angle that is not a number is stored.
+TEST_F(TouchAiming, ATouchTooFarOutLeavesTheAim) {
+  const eng::Vec2 o = Origin();
+  const eng::Vec2 cases[] = {
+      {0.0f, INFINITY}, {-INFINITY, INFINITY}, {std::nanf(""), 0.0f}, {3e38f, -3e38f}, {0.0f, 1e37f},
+  };
+  for (const eng::Vec2 p : cases) {
+    SCOPED_TRACE(std::to_string(p.x) + " " + std::to_string(p.y));
+    gcs->OnTouchScreen(o + eng::Vec2{0.0f, 1.0f});  // aim straight up first
+    gcs->OnTouchScreen(p);
+    EXPECT_TRUE(std::isfinite(Aim()));
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) EXPECT_NEAR(Aim(), 90.0f, 1e-3f);
+    const eng::Object* arrow = scene().Find("WeaponArrowPref(Clone)");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(std::isfinite(arrow->rotation()));
+  }
+}
+
+}  // namespace

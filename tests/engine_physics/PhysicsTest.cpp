@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/LogCapture.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
@@ -563,3 +564,93 @@ TEST_F(PhysicsTest, HingeTurnsAboutItsAnchor) {
 }
 
 }  // namespace
+
+// --- the boundary to Box2D -----------------------------------------------------
+
+// Whatever a caller hands the physics, Box2D never sees a value it cannot
+// hold: the call is skipped with an error line, and the world steps on.
+TEST_F(PhysicsTest, ValuesBox2DCannotHoldAreRefusedAndTheWorldStepsOn) {
+  const struct {
+    const char* name;
+    void (*apply)(Object& block, eng::Scene& scene);
+  } cases[] = {
+      {"teleport to infinity", [](Object& b, eng::Scene&) { b.SetPosition({INFINITY, 0.0f}); }},
+      {"teleport far out", [](Object& b, eng::Scene&) { b.SetPosition({0.0f, 1e37f}); }},
+      {"turn to NaN", [](Object& b, eng::Scene&) { b.SetRotation(std::nanf("")); }},
+      {"velocity NaN", [](Object& b, eng::Scene&) { b.body()->SetVelocity({std::nanf(""), 0.0f}); }},
+      {"velocity far too fast", [](Object& b, eng::Scene&) { b.body()->SetVelocity({1e37f, 1e37f}); }},
+      {"spin infinite", [](Object& b, eng::Scene&) { b.body()->SetAngularVelocity(INFINITY); }},
+      {"force infinite", [](Object& b, eng::Scene&) { b.body()->AddForce({0.0f, -INFINITY}); }},
+      {"torque NaN", [](Object& b, eng::Scene&) { b.body()->AddTorque(std::nanf("")); }},
+      {"mass NaN", [](Object& b, eng::Scene&) { b.body()->SetMass(std::nanf("")); }},
+      {"gravity scale infinite", [](Object& b, eng::Scene&) { b.body()->SetGravityScale(INFINITY); }},
+      {"kinematic move far out",
+       [](Object& b, eng::Scene&) {
+         b.body()->SetType(BodyType::Kinematic);
+         b.body()->MovePosition({1e37f, 0.0f});
+       }},
+      {"box far too big", [](Object& b, eng::Scene&) { b.AddBoxCollider({1e37f, 1.0f}); }},
+      {"circle offset infinite", [](Object& b, eng::Scene&) { b.AddCircleCollider(0.2f, {INFINITY, 0.0f}); }},
+      {"polygon corner NaN",
+       [](Object& b, eng::Scene&) { b.AddPolygonCollider({{0, 0}, {1, 0}, {std::nanf(""), 1}}); }},
+      {"scaled far too big", [](Object& b, eng::Scene&) { b.SetLocalScale({1e37f, 1.0f}); }},
+      {"joint anchor infinite",
+       [](Object& b, eng::Scene& s) {
+         Object& other = s.CreateObject("Other");
+         other.AddBody();
+         other.AddBoxCollider({0.5f, 0.5f});
+         eng::FixedJoint& j = b.AddFixedJoint();
+         j.SetConnectedBody(&other);
+         j.SetAnchor({INFINITY, 0.0f});
+       }},
+      {"a new body placed at NaN",
+       [](Object&, eng::Scene& s) {
+         Object& o = s.CreateObject("Late");
+         o.SetPosition({std::nanf(""), 0.0f});
+         o.AddBody();
+         o.AddBoxCollider({0.5f, 0.5f});
+       }},
+      {"scenery placed far out",
+       [](Object&, eng::Scene& s) {
+         Object& o = s.CreateObject("Far");
+         o.SetPosition({1e37f, 1e37f});
+         o.AddBoxCollider({0.5f, 0.5f});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Scene s{"Boundary"};
+    Object& floor = s.CreateObject("Floor");
+    floor.SetPosition({0.0f, -0.25f});
+    floor.AddBoxCollider({20.0f, 0.5f});
+    Object& block = s.CreateObject("Block");
+    block.SetPosition({0.0f, 2.0f});
+    block.AddBody();
+    block.AddBoxCollider({0.5f, 0.5f});
+    s.RunFrame(kFrame);
+    LogCapture log;
+    c.apply(block, s);
+    for (int i = 0; i < 30; ++i) s.RunFrame(kFrame);
+    EXPECT_TRUE(log.HasErrorWith({"physics: refused"})) << (log.errors.empty() ? "" : log.errors.front());
+    for (Object* o : s.AllObjects())
+      if (o->body() && o->body()->impl()->b2) {
+        const b2Vec2 p = o->body()->impl()->b2->GetPosition();
+        EXPECT_TRUE(p.IsValid() && std::fabs(p.x) < 1e5f && std::fabs(p.y) < 1e5f) << o->name();
+      }
+  }
+}
+
+// A body refused for where it stands is made once it stands somewhere usable.
+TEST_F(PhysicsTest, ABodyRefusedForItsPlaceIsMadeOnceThePlaceIsUsable) {
+  LogCapture log;
+  Object& block = Box("Block", {std::nanf(""), 1.0f}, BodyType::Dynamic);
+  Run(2);
+  EXPECT_EQ(B2(block), nullptr);
+  EXPECT_TRUE(log.HasErrorWith({"physics: refused position", "Block"}));
+  const size_t refusals = log.errors.size();
+  block.SetPosition({0.0f, 1.0f});
+  Run(30);
+  ASSERT_NE(B2(block), nullptr);
+  EXPECT_LT(block.position().y, 1.0f);  // falling
+  EXPECT_EQ(log.errors.size(), refusals) << "nothing refused once the place is usable";
+}
