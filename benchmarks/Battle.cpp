@@ -133,30 +133,24 @@ LevelRun PlayWholeLevel(int level, long frameCap) {
 
 namespace {
 
-// Plain values through a pipe, child to parent.
-template <class T>
-bool WriteAll(int fd, const T* data, size_t count) {
-  const char* p = reinterpret_cast<const char*>(data);
-  size_t left = count * sizeof(T);
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+// Plain values through a pipe, child to parent; `io` is ::read or ::write.
+template <class Byte, class Io>
+bool Transfer(Io io, int fd, Byte* p, size_t bytes) {
+  while (bytes > 0) {
+    const ssize_t n = io(fd, p, bytes);
     if (n <= 0) return false;
     p += n;
-    left -= static_cast<size_t>(n);
+    bytes -= static_cast<size_t>(n);
   }
   return true;
 }
 template <class T>
+bool WriteAll(int fd, const T* data, size_t count) {
+  return Transfer(::write, fd, reinterpret_cast<const char*>(data), count * sizeof(T));
+}
+template <class T>
 bool ReadAll(int fd, T* data, size_t count) {
-  char* p = reinterpret_cast<char*>(data);
-  size_t left = count * sizeof(T);
-  while (left > 0) {
-    const ssize_t n = ::read(fd, p, left);
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
+  return Transfer(::read, fd, reinterpret_cast<char*>(data), count * sizeof(T));
 }
 
 }  // namespace

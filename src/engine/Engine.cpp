@@ -194,6 +194,7 @@ Engine::~Engine() { Shutdown(); }
 
 void Engine::Shutdown() {
   scene_.reset();
+  SettingsStore::FinishWrites();
   Sink().Flush();
   SetLogSink(nullptr);
   if (trace_ && trace_->out) trace_->out->flush();

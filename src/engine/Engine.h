@@ -100,8 +100,8 @@ class Engine {
   // Starts a frame (frame counter, process time, process delayed calls).
   void BeginFrame(float dt);
   // Ends the run: the current screen goes first, while every service it may
-  // still use (input, settings, the trace, the log) is there; then the log
-  // and the trace are flushed. Safe to call more than once; the engine's own
+  // still use (input, settings, the trace, the log) is there; then the
+  // settings files are written out and the log and the trace flushed. Safe to call more than once; the engine's own
   // destructor calls it, so a program that ends without it (returning from
   // main, exit()) tears down in the same order.
   void Shutdown();

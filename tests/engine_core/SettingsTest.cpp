@@ -57,12 +57,14 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   eng::SettingsStore s(path);
   s.SetInt("LEVEL", 4);
   ASSERT_TRUE(s.Save());
+  ASSERT_TRUE(eng::SettingsStore::FinishWrites());
   const std::string before = Slurp(path);
   // The temporary file cannot be made (a folder stands in its place): the
   // write fails part-way and the old file must stay as it was.
   std::filesystem::create_directories(path + ".tmp");
   s.SetInt("LEVEL", 5);
-  EXPECT_FALSE(s.Save());
+  s.Save();
+  EXPECT_FALSE(eng::SettingsStore::FinishWrites());
   EXPECT_EQ(Slurp(path), before);
   eng::SettingsStore r(path);
   r.Load();
@@ -86,8 +88,33 @@ TEST(SettingsTest, StaleTemporaryFileDoesNotMatter) {
 TEST(SettingsTest, UnwritableFolderIsLoggedNotFatal) {
   eng::SettingsStore s("/proc/blockboat-no-such-folder/settings.json");
   s.SetInt("LEVEL", 1);
-  EXPECT_FALSE(s.Save());
+  s.Save();
+  EXPECT_FALSE(eng::SettingsStore::FinishWrites());
   EXPECT_EQ(s.GetInt("LEVEL", 0), 1);
+  EXPECT_TRUE(eng::SettingsStore::FinishWrites()) << "a failure is told once";
+}
+
+// Saves return before the file is written (off the frame): whatever the
+// order of saves of several files, each file ends as last saved, and a
+// store loading the file reads the latest save.
+TEST(SettingsTest, SavesInARowEndAsTheLastOne) {
+  const std::string dir = MakeTempDir("writer");
+  eng::SettingsStore a(dir + "/a.json"), b(dir + "/b.json");
+  for (int i = 1; i <= 200; ++i) {
+    a.SetInt("COIN", i);
+    ASSERT_TRUE(a.Save());
+    b.SetInt("LEVEL", 1000 - i);
+    ASSERT_TRUE(b.Save());
+    if (i % 50 == 0) {
+      eng::SettingsStore reread(dir + "/a.json");
+      reread.Load();
+      EXPECT_EQ(reread.GetInt("COIN", -1), i);
+    }
+  }
+  ASSERT_TRUE(eng::SettingsStore::FinishWrites());
+  EXPECT_EQ(Slurp(dir + "/a.json"), "{\n  \"COIN\": 200\n}\n");
+  EXPECT_EQ(Slurp(dir + "/b.json"), "{\n  \"LEVEL\": 800\n}\n");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/a.json.tmp"));
 }
 
 }  // namespace
