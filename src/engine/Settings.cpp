@@ -105,14 +105,16 @@ class Writer {
  public:
   // One a process, never destroyed (the engine's teardown at exit still
   // saves); a forked child, which has no copy of the thread, makes its own.
-  static Writer& Get() {
+  // Null when this process has handed nothing over yet and `make` is false.
+  static Writer* Get(bool make) {
     static Writer* w = nullptr;
     static pid_t owner = 0;
-    if (!w || owner != ::getpid()) {
+    if (w && owner != ::getpid()) w = nullptr;  // the parent's, without its thread
+    if (!w && make) {
       w = new Writer;
       owner = ::getpid();
     }
-    return *w;
+    return w;
   }
 
   void Hand(const std::string& path, std::string text) {
@@ -180,12 +182,15 @@ bool SettingsStore::Save() {
   if (path_.empty()) return false;
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : values_) j[k] = v;
-  Writer& writer = Writer::Get();
+  Writer& writer = *Writer::Get(true);
   LogFailures(writer.Failures(false));
   writer.Hand(path_, j.dump(2) + "\n");
   return true;
 }
 
-bool SettingsStore::FinishWrites() { return LogFailures(Writer::Get().Failures(true)); }
+bool SettingsStore::FinishWrites() {
+  Writer* writer = Writer::Get(false);
+  return !writer || LogFailures(writer->Failures(true));
+}
 
 }  // namespace eng
