@@ -452,6 +452,7 @@ int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const Gam
     e.BeginFrame(dt);
     e.input().BeginFrame();
     if (!o.headless && !platform.PollEvents(e.input())) quit = true;
+    UpdateAudio();
     ApplyScript(script, nextAction, e.frameCount(), pending);
     Scene& scene = e.scene();
     scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());

@@ -1,6 +1,10 @@
 // Sound on SDL_mixer. Clips are synthesised once (engine/assets/Sounds.h) and,
 // while the device is open, converted into mixer chunks in the device's own
-// format. Every sound runs on a mixer channel; a table of which player started
+// format. Both happen on a worker thread started when the device opens (the
+// music takes tens of milliseconds), never inside a frame and never without
+// a device: a clip loaded before its samples are ready knows its length at
+// once and sounds as soon as the main thread collects it (UpdateAudio); a
+// looping sound started meanwhile begins then. Every sound runs on a mixer channel; a table of which player started
 // what on each channel lets a player stop exactly its own sounds, even after
 // the mixer has handed a finished channel to someone else.
 //
@@ -12,11 +16,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -42,55 +51,29 @@ struct Slot {
   bool loops = false;
 };
 
-// A loaded clip with its synthesised samples, kept so that a device opened
-// later (or opened again) converts them without synthesising anew.
+// A loaded clip with its synthesised samples (once made), kept so that a
+// device opened again converts them without synthesising anew.
 struct ClipEntry {
   std::unique_ptr<AudioClip> clip;
   assets::SoundClip data;
   bool converted = false;  // a chunk was made, or tried and failed, for this device
 };
 
-struct AudioState {
-  std::map<std::string, ClipEntry, std::less<>> clips;
-  std::set<std::string, std::less<>> unknown;
-  bool open = false;
-  bool weInitedSdlAudio = false;
-  bool muted = false;
-  bool warnedFull = false;
-  int deviceRate = 0;
-  Uint16 deviceFormat = 0;
-  int deviceChannels = 0;
-  std::vector<Slot> slots;
-  AudioPlayer* musicOwner = nullptr;
+// The device's sample format, which chunks are converted into.
+struct DeviceFormat {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
 };
 
-// Never destroyed: players may go away during the process's own teardown.
-AudioState& S() {
-  static AudioState* s = new AudioState;
-  return *s;
-}
-
-double Now() { return Engine::Get().realTime(); }
-
-int ToMixVolume(float v) {
-  const float c = std::clamp(v, 0.0f, 1.0f);
-  return static_cast<int>(c * MIX_MAX_VOLUME + 0.5f);
-}
-
-bool Silent() { return S().muted || !SoundOn(); }
-
-void ApplyMute() {
-  if (S().open) Mix_MasterVolume(Silent() ? 0 : MIX_MAX_VOLUME);
-}
-
-// The synthesised clip in the device's format, or nullptr when it cannot be converted.
-Mix_Chunk* MakeChunk(const assets::SoundClip& clip) {
-  AudioState& s = S();
+// The synthesised clip in the device's format, or nullptr (and `error`) when
+// it cannot be converted. Touches no shared state: the clip maker calls it.
+Mix_Chunk* MakeChunk(const assets::SoundClip& clip, const DeviceFormat& device, std::string& error) {
   if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, s.deviceFormat,
-                        static_cast<Uint8>(s.deviceChannels), s.deviceRate) < 0) {
-    LogError(std::string("Sound conversion impossible: ") + SDL_GetError());
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, device.format, static_cast<Uint8>(device.channels),
+                        device.rate) < 0) {
+    error = std::string("Sound conversion impossible: ") + SDL_GetError();
     return nullptr;
   }
   const int bytes = static_cast<int>(clip.samples.size() * sizeof(int16_t));
@@ -118,10 +101,125 @@ Mix_Chunk* MakeChunk(const assets::SoundClip& clip) {
   return chunk;
 }
 
+// Synthesises the named clips and converts them for the device, one after
+// another on its own thread. The thread touches nothing but its own lists;
+// the main thread takes what is finished (Collect) and owns it from then on.
+class ClipMaker {
+ public:
+  struct Made {
+    std::string name;
+    std::optional<assets::SoundClip> data;
+    Mix_Chunk* chunk = nullptr;
+    std::string error;  // logged by whoever collects it
+  };
+
+  ClipMaker(std::vector<std::string> names, DeviceFormat device)
+      : names_(std::move(names)), device_(device), thread_([this] { Run(); }) {}
+  // Stops after the clip in hand; what was made and not collected is freed.
+  ~ClipMaker() {
+    cancel_ = true;
+    thread_.join();
+    for (Made& m : made_)
+      if (m.chunk) Mix_FreeChunk(m.chunk);
+  }
+  ClipMaker(const ClipMaker&) = delete;
+  ClipMaker& operator=(const ClipMaker&) = delete;
+
+  // What is finished since the last call; with `wait`, after every clip is.
+  std::vector<Made> Collect(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) doneChanged_.wait(lock, [this] { return done_; });
+    std::vector<Made> out;
+    out.swap(made_);
+    return out;
+  }
+  bool done() {
+    std::lock_guard lock(mutex_);
+    return done_ && made_.empty();
+  }
+
+ private:
+  void Run() {
+    for (const std::string& name : names_) {
+      if (cancel_) break;
+      Made m{name, assets::SynthesizeClip(name), nullptr, {}};
+      if (m.data) m.chunk = MakeChunk(*m.data, device_, m.error);
+      std::lock_guard lock(mutex_);
+      made_.push_back(std::move(m));
+    }
+    std::lock_guard lock(mutex_);
+    done_ = true;
+    doneChanged_.notify_all();
+  }
+
+  const std::vector<std::string> names_;
+  const DeviceFormat device_;
+  std::atomic<bool> cancel_{false};
+  std::mutex mutex_;
+  std::condition_variable doneChanged_;
+  std::vector<Made> made_;  // guarded by mutex_
+  bool done_ = false;       // guarded by mutex_
+  std::thread thread_;      // last: starts once everything above is set up
+};
+
+struct AudioState {
+  std::map<std::string, ClipEntry, std::less<>> clips;
+  std::set<std::string, std::less<>> unknown;
+  bool open = false;
+  bool weInitedSdlAudio = false;
+  bool muted = false;
+  bool warnedFull = false;
+  DeviceFormat device;
+  std::vector<Slot> slots;
+  AudioPlayer* musicOwner = nullptr;
+  // Players whose looping sound waits for its clip to be made.
+  std::vector<AudioPlayer*> waiting;
+  std::unique_ptr<ClipMaker> maker;  // while the device is open and clips are being made
+};
+
+// Never destroyed: players may go away during the process's own teardown.
+AudioState& S() {
+  static AudioState* s = new AudioState;
+  return *s;
+}
+
+double Now() { return Engine::Get().realTime(); }
+
+int ToMixVolume(float v) {
+  const float c = std::clamp(v, 0.0f, 1.0f);
+  return static_cast<int>(c * MIX_MAX_VOLUME + 0.5f);
+}
+
+bool Silent() { return S().muted || !SoundOn(); }
+
+void ApplyMute() {
+  if (S().open) Mix_MasterVolume(Silent() ? 0 : MIX_MAX_VOLUME);
+}
+
+// Converts the samples of a clip made before (a device opened again).
 void AttachChunk(ClipEntry& e) {
-  if (!S().open || e.converted) return;
-  e.clip->chunk = MakeChunk(e.data);
+  if (!S().open || e.converted || e.data.samples.empty()) return;
+  std::string error;
+  e.clip->chunk = MakeChunk(e.data, S().device, error);
+  if (!error.empty()) LogError(error);
   e.converted = true;
+}
+
+// The entry of a clip the game has: its length and looping known without its samples.
+ClipEntry* EntryOf(std::string_view name) {
+  AudioState& s = S();
+  if (auto it = s.clips.find(name); it != s.clips.end()) return &it->second;
+  const std::optional<assets::ClipInfo> info = assets::DescribeClip(name);
+  if (!info) return nullptr;
+  ClipEntry entry;
+  entry.clip = std::make_unique<AudioClip>(std::string(name));
+  entry.clip->loops = info->loops;
+  entry.clip->lengthSeconds = info->seconds();
+  return &s.clips.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+void Forget(std::vector<AudioPlayer*>& players, const AudioPlayer* p) {
+  players.erase(std::remove(players.begin(), players.end(), p), players.end());
 }
 
 Mix_Chunk* ChunkOf(const AudioClip* c) { return c ? static_cast<Mix_Chunk*>(c->chunk) : nullptr; }
@@ -173,8 +271,8 @@ bool OpenAudio() {
     return false;
   }
   int channels = 0;
-  Mix_QuerySpec(&s.deviceRate, &s.deviceFormat, &channels);
-  s.deviceChannels = channels;
+  Mix_QuerySpec(&s.device.rate, &s.device.format, &channels);
+  s.device.channels = channels;
   s.open = true;
   s.warnedFull = false;
   Mix_AllocateChannels(kMixChannels);
@@ -182,14 +280,61 @@ bool OpenAudio() {
   s.slots.assign(kMixChannels, Slot{});
   if (Engine::Get().options().mute) s.muted = true;
   ApplyMute();
+  // Clips made before (a device opened again) are converted now; the rest
+  // are made on the clip maker's thread.
+  std::vector<std::string> toMake;
+  for (const std::string& name : assets::AllClipNames()) {
+    ClipEntry* e = EntryOf(name);
+    if (e && e->data.samples.empty()) toMake.push_back(name);
+  }
   for (auto& [name, entry] : s.clips) AttachChunk(entry);
-  Log("Audio device open: " + std::to_string(s.deviceRate) + " Hz, " + std::to_string(channels) + " channels");
+  if (!toMake.empty()) s.maker = std::make_unique<ClipMaker>(std::move(toMake), s.device);
+  Log("Audio device open: " + std::to_string(s.device.rate) + " Hz, " + std::to_string(channels) + " channels");
   return true;
 }
+
+struct AudioInternals {
+  static void SoundOnMixer(AudioPlayer& p) { p.SoundOnMixer(); }
+};
+
+namespace {
+
+// Takes what the clip maker finished; starts the looping sounds that waited for it.
+void TakeMadeClips(bool wait) {
+  AudioState& s = S();
+  if (!s.maker) return;
+  for (ClipMaker::Made& m : s.maker->Collect(wait)) {
+    if (!m.error.empty()) LogError(m.error);
+    ClipEntry* e = EntryOf(m.name);
+    if (!e || !m.data) {
+      if (m.chunk) Mix_FreeChunk(m.chunk);
+      continue;
+    }
+    e->data = std::move(*m.data);
+    if (e->clip->chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(e->clip->chunk));
+    e->clip->chunk = m.chunk;
+    e->converted = true;
+  }
+  if (s.maker->done()) s.maker.reset();
+  const std::vector<AudioPlayer*> waiting = s.waiting;
+  for (AudioPlayer* p : waiting) AudioInternals::SoundOnMixer(*p);
+}
+
+}  // namespace
+
+void UpdateAudio() { TakeMadeClips(false); }
+
+void FinishMakingClips() { TakeMadeClips(true); }
+
+bool MakingClips() { return S().maker != nullptr; }
 
 void CloseAudio() {
   AudioState& s = S();
   if (!s.open) return;
+  // What is made so far is kept; the rest is made when a device opens again.
+  s.waiting.clear();
+  TakeMadeClips(false);
+  s.maker.reset();
   Mix_HaltChannel(-1);
   for (auto& [name, entry] : s.clips) {
     if (entry.clip->chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(entry.clip->chunk));
@@ -239,23 +384,14 @@ void HoldSounds(bool hold) {
 
 AudioClip* LoadClip(std::string_view name) {
   AudioState& s = S();
-  if (auto it = s.clips.find(name); it != s.clips.end()) return it->second.clip.get();
   if (s.unknown.count(name)) return nullptr;
-  auto data = assets::SynthesizeClip(name);
-  if (!data) {
+  ClipEntry* e = EntryOf(name);
+  if (!e) {
     s.unknown.emplace(name);
     LogError("Unknown sound clip: " + std::string(name));
     return nullptr;
   }
-  ClipEntry entry;
-  entry.clip = std::make_unique<AudioClip>(std::string(name));
-  entry.clip->loops = data->loops;
-  entry.clip->lengthSeconds =
-      data->sampleRate > 0 ? static_cast<float>(data->samples.size()) / static_cast<float>(data->sampleRate) : 0.0f;
-  entry.data = std::move(*data);
-  auto& stored = s.clips.emplace(std::string(name), std::move(entry)).first->second;
-  AttachChunk(stored);
-  return stored.clip.get();
+  return e->clip.get();
 }
 
 // --- players ---
@@ -269,6 +405,7 @@ AudioPlayer::~AudioPlayer() {
     slot = Slot{};  // a one-shot rings out, owned by nobody
   }
   if (s.musicOwner == this) s.musicOwner = nullptr;
+  Forget(s.waiting, this);
 }
 
 void AudioPlayer::SetVolume(float v) {
@@ -283,6 +420,7 @@ void AudioPlayer::Play() {
   if (OwnsChannel(this, channel_)) s.slots[channel_] = Slot{};
   channel_ = -1;
   playing_ = false;
+  Forget(s.waiting, this);
   if (!clip_) return;
 
   music_ = clip_->loops;
@@ -296,10 +434,19 @@ void AudioPlayer::Play() {
     s.musicOwner->Stop();
   }
   if (music_) s.musicOwner = this;
+  SoundOnMixer();
+}
 
-  if (!s.open) return;
+void AudioPlayer::SoundOnMixer() {
+  AudioState& s = S();
+  Forget(s.waiting, this);
+  if (!s.open || !playing_ || channel_ >= 0) return;
   Mix_Chunk* chunk = ChunkOf(clip_);
-  if (!chunk) return;
+  if (!chunk) {
+    // Not made yet: a looping sound starts when it is (a single one would be late).
+    if (looping_ && s.maker) s.waiting.push_back(this);
+    return;
+  }
   const int loops = looping_ ? -1 : 0;
   int ch = -1;
   if (music_) {
@@ -324,6 +471,7 @@ void AudioPlayer::Stop() {
   channel_ = -1;
   playing_ = false;
   if (s.musicOwner == this) s.musicOwner = nullptr;
+  Forget(s.waiting, this);
 }
 
 bool AudioPlayer::isPlaying() const {

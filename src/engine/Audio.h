@@ -35,8 +35,11 @@ class AudioClip {
 };
 
 // The clip of that name, or nullptr (logged once per name) for an unknown one.
-// Each clip is synthesised on its first load and kept for the run.
+// Its length and looping are known at once; its samples are made when an
+// audio device opens (on a worker thread), never when muted or headless.
 AudioClip* LoadClip(std::string_view name);
+
+struct AudioInternals;
 
 class AudioPlayer {
  public:
@@ -60,6 +63,10 @@ class AudioPlayer {
   void PlayOneShot(AudioClip* c, float volumeScale = 1.0f);
 
  private:
+  friend struct AudioInternals;
+  // Puts the Play sound on the mixer, or, for a looping sound whose clip is
+  // still being made, has it start once the clip is collected.
+  void SoundOnMixer();
   Object* owner_;
   AudioClip* clip_ = nullptr;
   bool loop_ = false;

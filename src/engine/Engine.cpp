@@ -84,9 +84,11 @@ class EngineLogSink : public LogSink {
   std::ofstream error_;
 };
 
+// Never destroyed: a screen torn down while the process ends may still log
+// (Shutdown flushes it).
 EngineLogSink& Sink() {
-  static EngineLogSink s;
-  return s;
+  static EngineLogSink* s = new EngineLogSink;
+  return *s;
 }
 
 bool SystemPrefersJapanese() {
@@ -248,6 +250,8 @@ void Engine::BeginFrame(float dt) {
   });
   for (auto& l : due) l.fn();
 }
+
+Engine::~Engine() { Shutdown(); }
 
 void Engine::Shutdown() {
   scene_.reset();

@@ -115,12 +115,17 @@ class Engine {
   void Configure(const Options& o);
   // Starts a frame (frame counter, process time, process delayed calls).
   void BeginFrame(float dt);
+  // Ends the run: the current screen goes first, while every service it may
+  // still use (input, settings, the trace, the log) is there; then the
+  // settings files are written out and the log and the trace flushed. Safe to call more than once; the engine's own
+  // destructor calls it, so a program that ends without it (returning from
+  // main, exit()) tears down in the same order.
   void Shutdown();
+  ~Engine();
 
  private:
   Engine() = default;
   Options options_;
-  std::unique_ptr<Scene> scene_;
   std::string pendingScreen_;
   bool loadPending_ = false;
   SettingsStore settings_;
@@ -140,6 +145,8 @@ class Engine {
   long laterSeq_ = 0;
   struct TraceOut;
   std::shared_ptr<TraceOut> trace_;
+  // Last, so that even without Shutdown it would go before everything above.
+  std::unique_ptr<Scene> scene_;
 };
 
 // Shorthand for Engine::Get().

@@ -47,9 +47,17 @@ class Platform {
   Impl* impl_ = nullptr;
 };
 
-// Audio device control, implemented with the sound code.
+// Audio device control, implemented with the sound code. Opening the device
+// starts making the clips on a worker thread.
 bool OpenAudio();
 void CloseAudio();
 void SetAudioMuted(bool muted);
+// Once a frame, before the frame's steps: takes the clips the worker has
+// finished (and starts the looping sounds that waited for them). Cheap.
+void UpdateAudio();
+// Waits until every clip is made and takes them (start-up checks, tests).
+void FinishMakingClips();
+// True while the worker still has clips to make or hand over.
+bool MakingClips();
 
 }  // namespace eng

@@ -78,6 +78,7 @@ TEST(SoundCatalogue, UnknownOrMisspelledNamesGiveNoClip) {
   for (const char* name : {"", "Unknown", "warbgm", "WARBGM", "WarBgm ", " WarBgm",
                            "PoisonLaunchSound", "OctopusLaunchSound", "ButtonClic"}) {
     EXPECT_FALSE(SynthesizeClip(name).has_value()) << '"' << name << '"';
+    EXPECT_FALSE(eng::assets::DescribeClip(name).has_value()) << '"' << name << '"';
   }
 }
 
@@ -189,7 +190,25 @@ TEST(SoundSynthesis, SameNameGivesTheSameSamples) {
   }
 }
 
-// The game makes every clip at start-up.
+// What a clip is said to be before it is made is what it turns out to be;
+// telling it makes nothing, making it is counted.
+TEST(SoundSynthesis, ADescriptionMatchesTheMadeClipAndMakesNothing) {
+  for (const auto& [name, clip] : Clips()) {
+    const long before = eng::assets::SynthesizedClipCount();
+    const std::optional<eng::assets::ClipInfo> info = eng::assets::DescribeClip(name);
+    EXPECT_EQ(eng::assets::SynthesizedClipCount(), before) << name;
+    ASSERT_TRUE(info.has_value() && clip.has_value()) << name;
+    EXPECT_EQ(info->samples, static_cast<long>(clip->samples.size())) << name;
+    EXPECT_EQ(info->sampleRate, clip->sampleRate) << name;
+    EXPECT_EQ(info->loops, clip->loops) << name;
+    EXPECT_NEAR(info->seconds(), Seconds(*clip), 1e-4) << name;
+  }
+  const long before = eng::assets::SynthesizedClipCount();
+  ASSERT_TRUE(SynthesizeClip("ButtonClick").has_value());
+  EXPECT_EQ(eng::assets::SynthesizedClipCount(), before + 1);
+}
+
+// The game makes every clip when the audio device opens.
 TEST(SoundSynthesis, AllClipsTogetherTakeUnderASecond) {
   const std::clock_t start = std::clock();
   size_t samples = 0;

@@ -57,6 +57,25 @@ TEST_F(SilentAudioTest, ClipsLoadOnceByNameAndUnknownNamesAreLoggedOnce) {
   EXPECT_EQ(logs.ErrorsWith(unknown), 1);
 }
 
+// Without a device nothing is synthesised: clips know their length all the same.
+TEST_F(SilentAudioTest, NothingIsSynthesisedWithoutADevice) {
+  const long before = eng::assets::SynthesizedClipCount();
+  for (const std::string& name : eng::assets::AllClipNames()) {
+    eng::AudioClip* clip = LoadClip(name);
+    ASSERT_NE(clip, nullptr) << name;
+    const auto info = eng::assets::DescribeClip(name);
+    EXPECT_FLOAT_EQ(clip->lengthSeconds, info->seconds()) << name;
+    AudioPlayer& p = NewPlayer(*scene, name.c_str());
+    p.SetClip(clip);
+    p.Play();
+    p.PlayOneShot(clip);
+  }
+  eng::UpdateAudio();
+  Step(2);
+  EXPECT_EQ(eng::assets::SynthesizedClipCount(), before);
+  EXPECT_FALSE(eng::MakingClips());
+}
+
 TEST_F(SilentAudioTest, PlayersKeepTheirStateByFrameTime) {
   AudioPlayer& music = NewPlayer(*scene, "SoundController");
   music.SetClip(LoadClip("ConstructBgm"));
@@ -117,6 +136,7 @@ class MixerAudioTest : public ::testing::Test {
     early = LoadClip("LaserLaunchSound");  // loaded before the device opens
     ASSERT_TRUE(eng::OpenAudio());
     ASSERT_TRUE(eng::AudioDeviceOpen());
+    eng::FinishMakingClips();
     scene = &audiotest::FreshScreen();
   }
   void TearDown() override {
@@ -160,6 +180,41 @@ TEST_F(MixerAudioTest, EachPlayerStopsOnlyItsOwnSounds) {
   music.Play();
   EXPECT_EQ(eng::SoundingChannels(), 1);
   EXPECT_TRUE(music.isPlaying());
+}
+
+// The clips are made on a worker once a device opens, and once a process:
+// music started before its clip is made begins when it is.
+TEST(ClipMakingTest, MusicStartedBeforeItsClipIsMadeBeginsWhenItIs) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const long before = eng::assets::SynthesizedClipCount();
+  ASSERT_TRUE(eng::OpenAudio());
+  eng::Scene& scene = audiotest::FreshScreen();
+  AudioPlayer& music = NewPlayer(scene, "SoundController");
+  music.SetClip(LoadClip("WarBgm"));
+  music.Play();
+  AudioPlayer& gone = NewPlayer(scene, "Gone");
+  gone.SetClip(LoadClip("FireLaunch"));
+  gone.SetLoop(true);
+  gone.Play();
+  scene.Destroy(&gone.object());
+  Step(1);  // gone before any clip may have been made
+  eng::FinishMakingClips();
+  EXPECT_FALSE(eng::MakingClips());
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(eng::SoundingChannels(), 1) << "the music, and not the destroyed player's loop";
+  for (const std::string& name : eng::assets::AllClipNames()) EXPECT_NE(LoadClip(name)->chunk, nullptr) << name;
+  const long made = eng::assets::SynthesizedClipCount() - before;
+  EXPECT_LE(made, static_cast<long>(eng::assets::AllClipNames().size()));
+
+  // A device opened again converts what was made: nothing is synthesised anew.
+  audiotest::FreshScreen();
+  eng::CloseAudio();
+  ASSERT_TRUE(eng::OpenAudio());
+  EXPECT_FALSE(eng::MakingClips());
+  EXPECT_NE(LoadClip("WarBgm")->chunk, nullptr);
+  EXPECT_EQ(eng::assets::SynthesizedClipCount() - before, made);
+  eng::CloseAudio();
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(MixerAudioTest, ADestroyedPlayerTakesItsLoopAlong) {

@@ -5,6 +5,7 @@
 #include "balance/CompatibilityScript.h"
 #include "blocks/BlockScript.h"
 #include "engine/Ui.h"
+#include "engine/assets/Sounds.h"
 #include "flow/FlowFixture.h"
 #include "levels/SceneControllerScript.h"
 
@@ -313,3 +314,29 @@ TEST_F(FlowTest, RebuildLeavesNothingOfTheOldLevelBehind) {
   for (eng::Object* o : S().AllObjects()) engineShapes += o->name() == "ShapeE1Pref(Clone)";
   EXPECT_EQ(engineShapes, 2);
 }
+
+namespace {
+
+// A muted run makes no sound at all: the built-in player starts a battle
+// (the battle music, shots, hits, the end's sting) and not one clip is synthesised.
+TEST_F(FlowTest, AMutedBattleSynthesisesNoSound) {
+  eng::E().mutableOptions().autoplay = true;
+  const long before = eng::assets::SynthesizedClipCount();
+  Load();
+  bool battle = false;
+  for (int frame = 0; frame < 3 * 60 * 60 && Gcs().GetGameStatus() != GS::DISPLAY_WIN; ++frame) {
+    eng::Engine& e = eng::E();
+    e.BeginFrame(eng::kFixedStep);
+    e.input().BeginFrame();
+    eng::RoutePointerEvents(S(), e.input());
+    S().RunFrame(eng::kFixedStep);
+    e.ApplyPendingScreen();
+    battle = battle || Gcs().GetGameStatus() == GS::START_ACTION;
+  }
+  eng::E().mutableOptions().autoplay = false;
+  EXPECT_TRUE(battle);
+  EXPECT_EQ(Gcs().GetGameStatus(), GS::DISPLAY_WIN);
+  EXPECT_EQ(eng::assets::SynthesizedClipCount(), before);
+}
+
+}  // namespace

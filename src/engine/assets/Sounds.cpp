@@ -1,6 +1,7 @@
 #include "engine/assets/Sounds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -348,35 +349,46 @@ SoundClip ToClip(const std::vector<float>& mix, double peak, bool loops) {
   return clip;
 }
 
-std::optional<SoundClip> RenderEffect(const Effect& fx) {
+// Where every layer of a clip goes and how long the clip is, before any
+// sample is rendered: cheap enough to tell a clip's length without making it.
+struct Plan {
   std::vector<Placed> placed;
-  for (const Layer& l : fx.layers) placed.push_back({l, ToSamples(l.startS)});
+  long samples = 0;
+  double peak = 0.0;
+  bool loops = false;
+};
+
+std::optional<Plan> PlanEffect(const Effect& fx) {
+  Plan plan{.placed = {}, .peak = fx.peak, .loops = false};
+  for (const Layer& l : fx.layers) plan.placed.push_back({l, ToSamples(l.startS)});
   for (const Track& t : fx.tracks) {
-    if (!PlaceTrack(t, fx.stepS * tuning::kRate, 1, placed)) return std::nullopt;
+    if (!PlaceTrack(t, fx.stepS * tuning::kRate, 1, plan.placed)) return std::nullopt;
   }
-  long end = 0;
-  for (const Placed& p : placed) end = std::max(end, p.startSample + ToSamples(p.layer.lengthS));
-  std::vector<float> mix(static_cast<size_t>(end), 0.0f);
-  for (const Placed& p : placed) RenderLayer(p, mix, false);
-  return ToClip(mix, fx.peak, false);
+  for (const Placed& p : plan.placed) plan.samples = std::max(plan.samples, p.startSample + ToSamples(p.layer.lengthS));
+  return plan;
 }
 
-std::optional<SoundClip> RenderSong(const Song& song) {
+std::optional<Plan> PlanSong(const Song& song) {
   const long steps = static_cast<long>(song.bars) * song.beatsPerBar * tuning::kStepsPerBeat;
   // Whole samples per step, so every bar starts on the same sample and the loop is exact.
   const long stepSamples = std::lround(tuning::kRate * 60.0 / (song.bpm * tuning::kStepsPerBeat));
-  std::vector<Placed> placed;
+  Plan plan{.placed = {}, .samples = steps * stepSamples, .peak = song.peak, .loops = true};
   for (const Track& t : song.tracks) {
     const long patternSteps = static_cast<long>(Tokens(t.pattern).size());
     if (patternSteps == 0 || steps % patternSteps != 0) return std::nullopt;
     if (!PlaceTrack(t, static_cast<double>(stepSamples), static_cast<int>(steps / patternSteps),
-                    placed)) {
+                    plan.placed)) {
       return std::nullopt;
     }
   }
-  std::vector<float> mix(static_cast<size_t>(steps * stepSamples), 0.0f);
-  for (const Placed& p : placed) RenderLayer(p, mix, true);
-  return ToClip(mix, song.peak, true);
+  return plan;
+}
+
+SoundClip Render(const Plan& plan) {
+  std::vector<float> mix(static_cast<size_t>(plan.samples), 0.0f);
+  // A loop's notes that ring past its end carry on at its start.
+  for (const Placed& p : plan.placed) RenderLayer(p, mix, plan.loops);
+  return ToClip(mix, plan.peak, plan.loops);
 }
 
 // ---------------------------------------------------------------------------
@@ -386,7 +398,8 @@ using enum Wave;
 using enum Filter;
 
 const std::vector<Effect>& Effects() {
-  static const std::vector<Effect> kEffects = {
+  // Never destroyed: the clip maker's thread may still read it while the process ends.
+  static const std::vector<Effect>& kEffects = *new std::vector<Effect>{
       // Move and turn buttons: a short bright tick.
       {.name = "ButtonClick",
        .peak = tuning::kUiPeak,
@@ -664,7 +677,8 @@ const std::vector<Song>& Songs() {
        .filter = HighPass, .filterFromHz = 7500, .filterToHz = 7500, .seed = 203},
   };
 
-  static const std::vector<Song> kSongs = {
+  // Never destroyed, as the effects.
+  static const std::vector<Song>& kSongs = *new std::vector<Song>{
       // Building the boat: calm and bouncy, C major, C Am F G C Am Dm G.
       {.name = "ConstructBgm",
        .bpm = 105,
@@ -765,15 +779,36 @@ const std::vector<std::string>& AllClipNames() {
   return kNames;
 }
 
-std::optional<SoundClip> SynthesizeClip(std::string_view name) {
+namespace {
+
+std::atomic<long> synthesized{0};
+
+std::optional<Plan> PlanClip(std::string_view name) {
   for (const Effect& fx : Effects()) {
-    if (fx.name == name) return RenderEffect(fx);
+    if (fx.name == name) return PlanEffect(fx);
   }
   for (const Song& song : Songs()) {
-    if (song.name == name) return RenderSong(song);
+    if (song.name == name) return PlanSong(song);
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<ClipInfo> DescribeClip(std::string_view name) {
+  const std::optional<Plan> plan = PlanClip(name);
+  if (!plan) return std::nullopt;
+  return ClipInfo{kClipSampleRate, plan->samples, plan->loops};
+}
+
+std::optional<SoundClip> SynthesizeClip(std::string_view name) {
+  const std::optional<Plan> plan = PlanClip(name);
+  if (!plan) return std::nullopt;
+  synthesized.fetch_add(1, std::memory_order_relaxed);
+  return Render(*plan);
+}
+
+long SynthesizedClipCount() { return synthesized.load(std::memory_order_relaxed); }
 
 bool SaveWav(const SoundClip& clip, const std::string& path) {
   if (clip.sampleRate <= 0) return false;
