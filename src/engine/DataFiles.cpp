@@ -25,7 +25,7 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-std::vector<std::string> DataFolders(std::string_view envDir, std::string_view exeDir, std::string_view sourceDir) {
+std::vector<std::string> DataFolders(std::string_view envDir, std::string_view exeDir, std::string_view builtIn) {
   std::vector<std::string> out;
   if (!envDir.empty()) out.push_back(AsFolder(envDir));
   if (!exeDir.empty()) {
@@ -33,18 +33,18 @@ std::vector<std::string> DataFolders(std::string_view envDir, std::string_view e
     out.push_back(exe + "data/");
     out.push_back(exe + "../share/blockboat/");
   }
-  if (!sourceDir.empty()) out.push_back(AsFolder(sourceDir));
+  if (!builtIn.empty()) out.push_back(AsFolder(builtIn));
   return out;
 }
 
 std::vector<std::string> DataFolders() {
   const char* env = std::getenv("BLOCKBOAT_DATA_DIR");
-#ifdef BLOCKBOAT_SOURCE_DATA_DIR
-  constexpr std::string_view kSourceData = BLOCKBOAT_SOURCE_DATA_DIR;
+#ifdef BLOCKBOAT_FALLBACK_DATA_DIR
+  constexpr std::string_view kFallback = BLOCKBOAT_FALLBACK_DATA_DIR;
 #else
-  constexpr std::string_view kSourceData;
+  constexpr std::string_view kFallback;
 #endif
-  return DataFolders(env ? env : "", ExecutableFolder(), kSourceData);
+  return DataFolders(env ? env : "", ExecutableFolder(), kFallback);
 }
 
 std::string FindDataFile(std::string_view name) {
