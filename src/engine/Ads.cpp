@@ -4,8 +4,6 @@
 // inside the game's own call. State is process-wide and survives screen loads.
 #include "engine/Ads.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/DataFiles.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -265,17 +264,13 @@ std::string ReadString(const nlohmann::json& j, const char* key, const std::stri
   return fallback;
 }
 
-std::vector<std::string> SettingsCandidates() {
-  std::vector<std::string> out;
-  if (const char* dir = std::getenv("BLOCKBOAT_DATA_DIR"); dir && *dir) out.push_back(std::string(dir) + "/ads.json");
-  if (char* base = SDL_GetBasePath()) {
-    const std::string b = base;
-    SDL_free(base);
-    out.push_back(b + "data/ads.json");
-    out.push_back(b + "../data/ads.json");
-  }
-  if (!E().dataDir().empty()) out.push_back(E().dataDir() + "ads.json");
-  return out;
+// The game's own file first, then one in the player's data folder.
+std::string FindSettingsFile() {
+  if (std::string shipped = FindDataFile("ads.json"); !shipped.empty()) return shipped;
+  if (E().dataDir().empty()) return {};
+  const std::string own = E().dataDir() + "ads.json";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(own, ec) ? own : std::string();
 }
 
 }  // namespace
@@ -385,18 +380,12 @@ AdSettings ReadAdSettings(const std::string& path) {
 const AdSettings& GetAdSettings() {
   AdsState& s = A();
   if (!s.settings) {
-    std::string found;
-    for (const std::string& p : SettingsCandidates()) {
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(p, ec)) {
-        found = p;
-        break;
-      }
-    }
+    const std::string found = FindSettingsFile();
     if (found.empty()) {
       LogError("No ad settings file (ads.json); the video networks have no ids");
       s.settings = AdSettings{};
     } else {
+      Log("Ad settings from " + found);
       s.settings = ReadAdSettings(found);
     }
   }

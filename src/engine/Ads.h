@@ -87,16 +87,16 @@ class NetB {
 // True while a video of either network is showing.
 bool AdShowing();
 
-// Ids from the ad settings file (data/ads.json beside the game, or the data
-// folder's ads.json): "netA.appId", "netA.rewardedAdUnitId", "netB.placement".
+// Ids from the ad settings file (the game's ads.json, engine/DataFiles.h, or
+// one in the player's data folder): "netA.appId", "netA.rewardedAdUnitId", "netB.placement".
 struct AdSettings {
   std::string netAAppId;
   std::string netARewardedAdUnitId;
   std::string netBPlacement = "rewardedVideo";
 };
-// Read once, from the first of: $BLOCKBOAT_DATA_DIR/ads.json, data/ads.json
-// beside the executable or one folder up (the source tree of a build
-// folder), the data folder's ads.json. No file: empty ids, logged.
+// Read once, from the first of: ads.json in the game's data folders
+// (FindDataFile), the player's data folder's ads.json. The file used is
+// logged; no file: empty ids, logged as an error.
 const AdSettings& GetAdSettings();
 // One settings file; a missing or unreadable file gives empty ids (logged),
 // a missing key keeps its default.

@@ -42,6 +42,11 @@ std::optional<Vec2> SpriteWorldSize(std::string_view name);
 // Paints one sprite; empty for an unknown name. Same name, same pixels.
 std::optional<Image> DrawSprite(std::string_view name);
 
+// The program's icon (for the desktop), `size` pixels square, 16 to 512: the
+// player's boat with an engine between two blocks, on a rounded tile of sky
+// and sea, transparent around the tile. Empty for a size out of range.
+std::optional<Image> DrawIcon(int size);
+
 bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace eng::assets
