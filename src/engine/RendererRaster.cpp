@@ -5,9 +5,12 @@
 // 32-bit word (red with blue, green with alpha).
 #include "engine/RendererRaster.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 
 namespace eng::render {
 
@@ -18,6 +21,9 @@ namespace {
 constexpr uint32_t kRB = 0x00FF00FFu;
 constexpr int kFrac = 16;
 constexpr float kOne = 65536.0f;
+// Bits of the weights between neighbouring texels.
+constexpr int kWeightBits = 7;
+constexpr int kWeightOne = 1 << kWeightBits, kWeightMask = kWeightOne - 1;
 // Turns closer to upright than this (degrees) are drawn upright.
 constexpr float kUprightSlack = 1e-4f;
 // Upright quads of at least this many pixels are drawn from scaled copies.
@@ -29,18 +35,6 @@ bool Upright(float angleDeg) {
   return turn <= kUprightSlack || turn >= 360.0f - kUprightSlack;
 }
 
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
-  const uint32_t g = 256 - f;
-  const uint32_t rb = (((a & kRB) * g + (b & kRB) * f) >> 8) & kRB;
-  const uint32_t ag = (((a >> 8) & kRB) * g + ((b >> 8) & kRB) * f) & ~kRB;
-  return rb | ag;
-}
-
-inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
-  if ((p00 == p10) & (p00 == p01) & (p00 == p11)) return p00;
-  return Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
-}
-
 inline uint32_t Apply(uint32_t p, const Tint& t) {
   if (t.r == t.a && t.g == t.a && t.b == t.a)
     return ((((p & kRB) * t.a) >> 8) & kRB) | ((((p >> 8) & kRB) * t.a) & ~kRB);
@@ -48,6 +42,17 @@ inline uint32_t Apply(uint32_t p, const Tint& t) {
   const uint32_t b = (((p >> 16) & 0xFF) * t.b) >> 8, a = ((p >> 24) * t.a) >> 8;
   return r | (g << 8) | (b << 16) | (a << 24);
 }
+
+// A weight in every 16-bit lane, from a table.
+struct WeightTable {
+  alignas(16) int16_t lanes[kWeightOne][8];
+  WeightTable() {
+    for (int f = 0; f < kWeightOne; ++f)
+      for (int l = 0; l < 8; ++l) lanes[f][l] = static_cast<int16_t>(f);
+  }
+};
+const WeightTable kWeights;
+inline __m128i Weight(int f) { return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.lanes[f])); }
 
 // Premultiplied source over destination. Colour never exceeds alpha in a
 // premultiplied pixel, so no channel can carry into its neighbour.
@@ -108,6 +113,12 @@ void CopyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& ti
 
 }  // namespace
 
+void RasterImage::Allocate(int width, int height) {
+  w = width;
+  h = height;
+  px.assign(static_cast<size_t>(w) * (h + 1) + 1, 0);
+}
+
 void RasterTarget::Clip(int l, int t, int r, int b) {
   x0 = std::clamp(l, 0, w);
   y0 = std::clamp(t, 0, h);
@@ -129,11 +140,9 @@ uint32_t PremultiplyPixel(uint32_t p) {
 
 RasterImage Premultiply(const uint32_t* rgba, int w, int h) {
   RasterImage img;
-  img.w = w;
-  img.h = h;
-  img.px.resize(static_cast<size_t>(w) * h);
+  img.Allocate(w, h);
   img.opaque = true;
-  for (size_t i = 0; i < img.px.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
     img.px[i] = PremultiplyPixel(rgba[i]);
     img.opaque = img.opaque && (rgba[i] & 0xFF) == 0xFF;
   }
@@ -142,9 +151,7 @@ RasterImage Premultiply(const uint32_t* rgba, int w, int h) {
 
 RasterImage PremultiplyBytes(const uint8_t* bytes, int w, int h, int pitch) {
   RasterImage img;
-  img.w = w;
-  img.h = h;
-  img.px.resize(static_cast<size_t>(w) * h);
+  img.Allocate(w, h);
   img.opaque = true;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -195,6 +202,10 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
   const int32_t dv = static_cast<int32_t>(std::lround(-s * tv * kOne));
   const uint32_t* tex = img.px.data();
   const int tw = img.w;
+  const bool plain = tint.Plain();
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint16 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
+                                        static_cast<short>(tint.a), 0, 0, 0, 0);
 
   for (int y = rowStart; y < rowEnd; ++y) {
     const float dy = y + 0.5f - q.cy;
@@ -220,17 +231,29 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
         continue;
       }
     }
-    const bool plain = tint.Plain();
     for (int i = 0; i < n; ++i, u += du, v += dv) {
       const int32_t cu = std::clamp(u, uMin, uMax), cv = std::clamp(v, vMin, vMax);
-      const int xa = cu >> kFrac, ya = cv >> kFrac;
-      const int xb = std::min(xa + 1, win.x1), yb = std::min(ya + 1, win.y1);
-      const uint32_t* r0 = tex + static_cast<size_t>(ya) * tw;
-      const uint32_t* r1 = tex + static_cast<size_t>(yb) * tw;
-      uint32_t p = Bilinear(r0[xa], r0[xb], r1[xa], r1[xb], (cu >> 8) & 0xFF, (cv >> 8) & 0xFF);
-      if (p == 0) continue;
-      if (!plain) p = Apply(p, tint);
-      dst[i] = Over(p, dst[i]);
+      const uint32_t* r0 = tex + static_cast<size_t>(cv >> kFrac) * tw + (cu >> kFrac);
+      const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+      const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + tw)), zero);
+      // Weights of 7 bits keep every product within 16 bits; a step from
+      // one texel toward the next never lets colour exceed alpha.
+      const __m128i wy = Weight((cv >> (kFrac - kWeightBits)) & kWeightMask);
+      const __m128i wx = Weight((cu >> (kFrac - kWeightBits)) & kWeightMask);
+      const __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy), kWeightBits));
+      __m128i src = _mm_add_epi16(
+          column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(column, 8), column), wx), kWeightBits));
+      if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint16), 8);
+      const int a = _mm_extract_epi16(src, 3);
+      if (a == 0) continue;
+      if (a == 255) {
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, src)));
+        continue;
+      }
+      const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (a + (a >> 7))));
+      const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(under, keep), 8));
+      dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
   }
 }
@@ -239,29 +262,29 @@ const RasterImage* ScaledCopies::Find(const RasterImage& img, const QuadSpec& q,
   if (!Upright(q.angleDeg) || q.w * q.h < kMinCopyArea || q.w != std::round(q.w) || q.h != std::round(q.h)) return nullptr;
   const int w = static_cast<int>(q.w), h = static_cast<int>(q.h);
   if (std::fabs(q.sr - q.sl) == q.w && std::fabs(q.sb - q.st) == q.h) return nullptr;
-  for (Copy& c : copies_)
-    if (c.from == &img && c.sl == q.sl && c.st == q.st && c.sr == q.sr && c.sb == q.sb && c.w == w && c.h == h &&
-        c.mirrorX == q.mirrorX && c.mirrorY == q.mirrorY) {
-      c.lastUsed = frame;
-      return &c.image;
+  for (auto& c : copies_)
+    if (c->from == &img && c->sl == q.sl && c->st == q.st && c->sr == q.sr && c->sb == q.sb && c->w == w &&
+        c->h == h && c->mirrorX == q.mirrorX && c->mirrorY == q.mirrorY) {
+      c->lastUsed = frame;
+      return &c->image;
     }
-  Copy c{&img, q.sl, q.st, q.sr, q.sb, w, h, q.mirrorX, q.mirrorY, frame, {}};
-  c.image.w = w;
-  c.image.h = h;
-  c.image.px.assign(static_cast<size_t>(w) * h, 0);
+  auto made = std::make_unique<Copy>(Copy{&img, q.sl, q.st, q.sr, q.sb, w, h, q.mirrorX, q.mirrorY, frame, {}});
+  Copy& c = *made;
+  c.image.Allocate(w, h);
   RasterTarget t{c.image.px.data(), w, h, w};
   t.ClipToAll();
   QuadSpec at = q;
   at.cx = w * 0.5f;
   at.cy = h * 0.5f;
   DrawQuad(t, img, at, Tint{});
-  c.image.opaque = std::all_of(c.image.px.begin(), c.image.px.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
-  copies_.push_back(std::move(c));
-  return &copies_.back().image;
+  c.image.opaque = std::all_of(c.image.px.begin(), c.image.px.begin() + static_cast<ptrdiff_t>(w) * h,
+                               [](uint32_t p) { return (p >> 24) == 0xFF; });
+  copies_.push_back(std::move(made));
+  return &c.image;
 }
 
 void ScaledCopies::Sweep(long frame, long keepFrames) {
-  std::erase_if(copies_, [&](const Copy& c) { return c.lastUsed < frame - keepFrames; });
+  std::erase_if(copies_, [&](const std::unique_ptr<Copy>& c) { return c->lastUsed < frame - keepFrames; });
 }
 
 }  // namespace eng::render

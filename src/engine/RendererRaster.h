@@ -9,15 +9,19 @@
 // picture pixels carry premultiplied colour.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace eng::render {
 
-// A premultiplied picture (or one of its smaller copies).
+// A premultiplied picture (or one of its smaller copies). `px` holds the
+// w x h pixels and then a spare row and pixel of zeros: sampling reads the
+// next texel and row at a window's edge, weighted zero.
 struct RasterImage {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
   bool opaque = false;  // every pixel fully opaque
+  void Allocate(int width, int height);  // w x h zeros plus the spare
 };
 
 // Where drawing lands: `pitch` counts pixels per row. Only the clip
@@ -80,7 +84,7 @@ class ScaledCopies {
     long lastUsed;
     RasterImage image;
   };
-  std::vector<Copy> copies_;
+  std::vector<std::unique_ptr<Copy>> copies_;
 };
 
 // Fills [x, x + w) x [y, y + h) (inside the clip) with an opaque pixel.
