@@ -37,7 +37,7 @@ constexpr double DRAWN_TARGET_RATIO = 1.3;
 constexpr int WINDOW_PAIRS = 12;
 constexpr int WINDOW_FRAMES = 30;
 // Frames drawn after a fresh painter's first.
-constexpr int LATER_DRAWS = 30;
+constexpr int LATER_DRAWS = 60;
 
 using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -156,66 +156,106 @@ void DrawOpenGL(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void FirstDraw(benchmark::State& state) {
-  ToBusiest();
+// Draws `frames` frames of play, one after each game frame; their median.
+double LaterDraws(eng::render::Painter& painter, int frames) {
+  std::vector<double> later;
+  for (int i = 0; i < frames; ++i) {
+    bench::RunOneFrame();
+    eng::Scene& scene = bench::CurrentScene();
+    eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
+    const auto t = Clock::now();
+    painter.DrawScene(scene);
+    later.push_back(Since(t));
+  }
+  return Median(later);
+}
+
+double TimedDraw(eng::render::Painter& painter) {
   eng::Scene& scene = bench::CurrentScene();
   eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
+  const auto t = Clock::now();
+  painter.DrawScene(scene);
+  return Since(t);
+}
+
+// The first frame of the battle screen drawn by a fresh painter (as at the
+// start of a process), and by a painter that drew a screen before (a level
+// started anew), each beside the median of the frames after it.
+void FirstDraw(benchmark::State& state) {
   for (auto _ : state) {
     SoftwareTarget target;
     eng::render::Painter painter(target.renderer, target.surface);
-    auto t = Clock::now();
-    painter.DrawScene(scene);
-    const double first = Since(t);
-    std::vector<double> later;
-    for (int i = 0; i < LATER_DRAWS; ++i) {
-      t = Clock::now();
-      painter.DrawScene(scene);
-      later.push_back(Since(t));
-    }
-    const double median = Median(later);
+    bench::StartLevel(LEVEL);
+    bench::RunOneFrame();
+    // As the program starts: pictures made by then.
+    eng::render::StartMakingPictures();
+    eng::render::WaitForPictures();
+    const double first = TimedDraw(painter);
+    const double firstLater = LaterDraws(painter, LATER_DRAWS);
+    bench::StartLevel(LEVEL);
+    bench::RunOneFrame();
+    const double again = TimedDraw(painter);
+    const double againLater = LaterDraws(painter, LATER_DRAWS);
     state.counters["first_ms"] = first * 1e3;
-    state.counters["median_ms"] = median * 1e3;
-    Figure("first draw of the battle by a fresh painter: %.2f ms, later draws median %.2f ms (x%.2f)", first * 1e3,
-           median * 1e3, median > 0 ? first / median : 0.0);
+    state.counters["new_screen_ms"] = again * 1e3;
+    state.counters["median_ms"] = againLater * 1e3;
+    Figure("first draw of the battle screen: %.2f ms by a fresh painter (later %.2f ms, x%.2f), %.2f ms as a new "
+           "screen (later %.2f ms, x%.2f)",
+           first * 1e3, firstLater * 1e3, first / firstLater, again * 1e3, againLater * 1e3, again / againLater);
   }
 }
 
+// Game frames in windows of three kinds, taken in turn: with a draw
+// between each two frames, with nothing between, and with a busy wait as
+// long as the last draw between (touching no memory). The wait shows what
+// time alone costs the next frame on this machine (other processes use the
+// caches meanwhile); the draw's own share is drawn / waited.
 void DrawnVsUndrawn(benchmark::State& state) {
   ToBusiest();
   SoftwareTarget target;
   eng::render::Painter painter(target.renderer, target.surface);
-  eng::Scene* scene = &bench::CurrentScene();
+  enum Kind { DRAWN, UNDRAWN, WAITED, KINDS };
   for (auto _ : state) {
-    std::vector<double> drawn, undrawn;
-    for (int pair = 0; pair < WINDOW_PAIRS; ++pair)
-      for (int drawing = 0; drawing < 2; ++drawing) {
-        // Which window comes first alternates, so neither always meets the
+    std::vector<double> spent[KINDS];
+    double lastDraw = 0.0;
+    for (int round = 0; round < WINDOW_PAIRS; ++round)
+      for (int k = 0; k < KINDS; ++k) {
+        // The kinds take turns at coming first, so none always meets the
         // battle a moment later.
-        const bool draw = (drawing ^ (pair & 1)) != 0;
-        double spent = 0.0;
+        const Kind kind = static_cast<Kind>((k + round) % KINDS);
+        double sum = 0.0;
         for (int f = 0; f < WINDOW_FRAMES; ++f) {
-          if (draw) {
-            scene = &bench::CurrentScene();
-            eng::FitCameraToScreen(scene->camera(), DRAW_WIDTH, DRAW_HEIGHT);
-            painter.DrawScene(*scene);
+          if (kind == DRAWN) {
+            eng::Scene& scene = bench::CurrentScene();
+            eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
+            const auto t = Clock::now();
+            painter.DrawScene(scene);
+            lastDraw = Since(t);
+          } else if (kind == WAITED) {
+            const auto t = Clock::now();
+            while (Since(t) < lastDraw) {
+            }
           }
           const auto t = Clock::now();
           bench::RunOneFrame();
-          spent += Since(t);
+          sum += Since(t);
         }
-        (draw ? drawn : undrawn).push_back(spent / WINDOW_FRAMES);
+        spent[kind].push_back(sum / WINDOW_FRAMES);
       }
-    const double d = Median(drawn), u = Median(undrawn);
+    const double d = Median(spent[DRAWN]), u = Median(spent[UNDRAWN]), w = Median(spent[WAITED]);
     std::vector<double> ratios;
-    for (size_t i = 0; i < drawn.size(); ++i) ratios.push_back(drawn[i] / undrawn[i]);
+    for (size_t i = 0; i < spent[DRAWN].size(); ++i) ratios.push_back(spent[DRAWN][i] / spent[UNDRAWN][i]);
     std::sort(ratios.begin(), ratios.end());
     state.counters["drawn_us"] = d * 1e6;
     state.counters["undrawn_us"] = u * 1e6;
+    state.counters["waited_us"] = w * 1e6;
     state.counters["ratio"] = d / u;
-    Figure("game frame with a draw between frames / without: %.0f us / %.0f us = %.2f (pairs %.2f..%.2f; target "
+    Figure("game frame with a draw between frames / without: %.0f us / %.0f us = %.2f (windows %.2f..%.2f; target "
            "under %.1f)%s",
            d * 1e6, u * 1e6, d / u, ratios.front(), ratios.back(), DRAWN_TARGET_RATIO,
            d / u < DRAWN_TARGET_RATIO ? "" : "  <- over");
+    Figure("  with a busy wait as long as the draw instead: %.0f us (x%.2f of without); the draw's own share x%.2f", w * 1e6,
+           w / u, d / w);
   }
 }
 

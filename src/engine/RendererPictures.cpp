@@ -132,22 +132,27 @@ std::unique_ptr<PictureData> Make(const std::string& name) {
   return pic;
 }
 
+// Most threads that make pictures ahead.
+constexpr unsigned kMaxWorkers = 4;
+
 struct Store {
   std::mutex m;
   std::condition_variable made;
   std::unordered_map<std::string, std::unique_ptr<PictureData>> pictures;
-  std::thread worker;
-  bool working = false;
+  std::vector<std::thread> workers;
+  std::vector<std::string> names;  // what the workers make, in order
+  std::atomic<size_t> next{0};
+  int working = 0;
   std::atomic<bool> stop{false};
 
   ~Store() {
     stop = true;
-    if (worker.joinable()) worker.join();
+    for (std::thread& w : workers) w.join();
   }
 
-  void Work(std::vector<std::string> names) {
-    for (const std::string& name : names) {
-      if (stop) break;
+  void Work() {
+    for (size_t i = next++; i < names.size() && !stop; i = next++) {
+      const std::string& name = names[i];
       {
         std::lock_guard<std::mutex> lock(m);
         if (pictures.count(name)) continue;
@@ -158,7 +163,7 @@ struct Store {
       made.notify_all();
     }
     std::lock_guard<std::mutex> lock(m);
-    working = false;
+    --working;
     made.notify_all();
   }
 };
@@ -177,7 +182,8 @@ const PictureData& PictureOf(const std::string& name) {
   Store& s = TheStore();
   {
     std::unique_lock<std::mutex> lock(s.m);
-    if (s.working && assets::FindSprite(name)) s.made.wait(lock, [&] { return !s.working || s.pictures.count(name); });
+    if (s.working > 0 && assets::FindSprite(name))
+      s.made.wait(lock, [&] { return s.working == 0 || s.pictures.count(name); });
     if (auto it = s.pictures.find(name); it != s.pictures.end()) return *it->second;
   }
   auto pic = Make(name);
@@ -188,9 +194,17 @@ const PictureData& PictureOf(const std::string& name) {
 void StartMakingPictures() {
   Store& s = TheStore();
   std::lock_guard<std::mutex> lock(s.m);
-  if (s.worker.joinable()) return;
-  s.working = true;
-  s.worker = std::thread([&s, names = assets::AllSpriteNames()] { s.Work(names); });
+  if (!s.workers.empty()) return;
+  s.names = assets::AllSpriteNames();
+  const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxWorkers);
+  s.working = static_cast<int>(n);
+  for (unsigned i = 0; i < n; ++i) s.workers.emplace_back([&s] { s.Work(); });
+}
+
+void WaitForPictures() {
+  Store& s = TheStore();
+  std::unique_lock<std::mutex> lock(s.m);
+  s.made.wait(lock, [&] { return s.working == 0; });
 }
 
 }  // namespace eng::render

@@ -32,8 +32,10 @@ struct PictureData {
 // empty) name gives an entry with `found` false and a small white square.
 const PictureData& PictureOf(const std::string& name);
 
-// Starts a worker that makes every picture of the art table (once a
-// process; later calls do nothing). It is joined when the process ends.
+// Starts workers that make every picture of the art table (once a
+// process; later calls do nothing). They are joined when the process ends.
 void StartMakingPictures();
+// Returns once the workers are done (at once when none were started).
+void WaitForPictures();
 
 }  // namespace eng::render

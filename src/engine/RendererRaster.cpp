@@ -55,14 +55,17 @@ const WeightTable kWeights;
 inline __m128i Weight(int f) { return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.lanes[f])); }
 
 // Premultiplied source over destination. Colour never exceeds alpha in a
-// premultiplied pixel, so no channel can carry into its neighbour.
+// premultiplied pixel, so no channel can carry into its neighbour, and an
+// opaque destination stays opaque.
 inline uint32_t Over(uint32_t s, uint32_t d) {
   const uint32_t a = s >> 24;
   if (a == 255) return s;
   if (a == 0) return d;
-  const uint32_t k = 256 - (a + (a >> 7));
-  const uint32_t rb = (((d & kRB) * k) >> 8) & kRB;
-  const uint32_t ag = (((d >> 8) & kRB) * k) & ~kRB;
+  // d * (255 - a) / 255, rounded, two channels at a time.
+  const uint32_t k = 255 - a;
+  uint32_t rb = (d & kRB) * k + 0x00800080u, ag = ((d >> 8) & kRB) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+  ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
   return s + (rb | ag);
 }
 
@@ -204,6 +207,7 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
   const int tw = img.w;
   const bool plain = tint.Plain();
   const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
   const __m128i tint16 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
                                         static_cast<short>(tint.a), 0, 0, 0, 0);
 
@@ -250,9 +254,11 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
         dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, src)));
         continue;
       }
-      const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (a + (a >> 7))));
+      // What shows through: under * (255 - a) / 255, rounded.
+      const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
       const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
-      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(under, keep), 8));
+      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, keep), half);
+      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
       dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
   }
