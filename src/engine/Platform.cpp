@@ -244,7 +244,8 @@ bool Platform::Init(const Options& o) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(impl_->renderer, &info) == 0)
       Log(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer" +
-          ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)"));
+          ((info.flags & SDL_RENDERER_SOFTWARE) ? " (no acceleration: the game rasterises in software)"
+                                                : " (accelerated)"));
   }
   // Pictures are made ahead, off the frame, whenever something will be drawn.
   if (impl_->window || !o.screenshots.empty()) render::StartMakingPictures();
