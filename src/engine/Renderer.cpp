@@ -162,7 +162,16 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
     q.mirrorX = mirrorX;
     q.mirrorY = mirrorY;
     const Tint tint = TintOf(c.r, c.g, c.b, c.a);
-    if (const RasterImage* copy = copies_.Find(*t.img, q, frame_)) {
+    const RasterImage* copy = copies_.Find(*t.img, q, frame_);
+    if (bgPending_) {
+      // The background colour is laid only when the first picture does not
+      // cover the whole viewport opaquely (the sky does).
+      bgPending_ = false;
+      const bool covers = copy && copy->opaque && tint.Plain() && q.cx - q.w * 0.5f <= rt_.x0 &&
+                          q.cx + q.w * 0.5f >= rt_.x1 && q.cy - q.h * 0.5f <= rt_.y0 && q.cy + q.h * 0.5f >= rt_.y1;
+      if (!covers) FillRect(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
+    }
+    if (copy) {
       q.sl = q.st = 0.0f;
       q.sr = static_cast<float>(copy->w);
       q.sb = static_cast<float>(copy->h);
@@ -404,9 +413,16 @@ void Painter::DrawScene(const Scene& scene) {
   const Color bg = cam.background();
   if (raster_) {
     if (!BeginRaster(outW_, outH_)) return;
-    FillRect(rt_, 0, 0, outW_, outH_, OpaquePixel(0, 0, 0));
-    FillRect(rt_, vp.x, vp.y, vp.w, vp.h, OpaquePixel(Byte(bg.r), Byte(bg.g), Byte(bg.b)));
+    // Black bands around the viewport; its background waits for the first
+    // picture.
+    const uint32_t black = OpaquePixel(0, 0, 0);
+    FillRect(rt_, 0, 0, outW_, vp.y, black);
+    FillRect(rt_, 0, vp.y + vp.h, outW_, outH_ - vp.y - vp.h, black);
+    FillRect(rt_, 0, vp.y, vp.x, vp.h, black);
+    FillRect(rt_, vp.x + vp.w, vp.y, outW_ - vp.x - vp.w, vp.h, black);
     rt_.Clip(vp.x, vp.y, vp.x + vp.w, vp.y + vp.h);
+    bgPixel_ = OpaquePixel(Byte(bg.r), Byte(bg.g), Byte(bg.b));
+    bgPending_ = true;
   } else {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -428,6 +444,8 @@ void Painter::DrawScene(const Scene& scene) {
     }
   }
   if (raster_) {
+    if (bgPending_) FillRect(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
+    bgPending_ = false;
     copies_.Sweep(frame_, kKeepCopiesFrames);
     EndRaster();
   } else {

@@ -128,6 +128,8 @@ class Painter {
   SDL_Texture* frameTex_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   RasterTarget rt_;
+  uint32_t bgPixel_ = 0;
+  bool bgPending_ = false;  // the viewport's background not laid yet
   ScaledCopies copies_;
   std::unordered_map<std::string, Picture> pictures_;
   Tex lineTex_;
