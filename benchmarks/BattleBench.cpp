@@ -124,7 +124,7 @@ void DrawFrame(benchmark::State& state) {
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   {
-    eng::render::Painter painter(renderer);
+    eng::render::Painter painter(renderer, surface);
     eng::Scene& scene = bench::CurrentScene();
     eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
     painter.DrawScene(scene);  // the pictures are made once, as in play

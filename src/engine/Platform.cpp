@@ -269,7 +269,16 @@ bool Platform::Init(const Options& o) {
       ok = false;
     }
   }
-  if (impl_->renderer) impl_->painter = std::make_unique<render::Painter>(impl_->renderer);
+  if (impl_->renderer) impl_->painter = std::make_unique<render::Painter>(impl_->renderer, impl_->surface);
+  if (impl_->window) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0)
+      Log(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer" +
+          ((info.flags & SDL_RENDERER_SOFTWARE) ? " (no acceleration: the game rasterises in software)"
+                                                : " (accelerated)"));
+  }
+  // Pictures are made ahead, off the frame, whenever something will be drawn.
+  if (impl_->window || !o.screenshots.empty()) render::StartMakingPictures();
   audioOpen_ = (!o.headless && !o.mute) ? OpenAudio() : false;
   return ok;
 }
@@ -333,7 +342,7 @@ bool Platform::Screenshot(Scene& scene, const std::string& path, std::string* er
       impl_->DropShotTarget();
     if (!impl_->shotRenderer) {
       if (!MakeSoftwareTarget(width_, height_, impl_->shotSurface, impl_->shotRenderer)) return false;
-      impl_->shotPainter = std::make_unique<render::Painter>(impl_->shotRenderer);
+      impl_->shotPainter = std::make_unique<render::Painter>(impl_->shotRenderer, impl_->shotSurface);
     }
     r = impl_->shotRenderer;
     painter = impl_->shotPainter.get();

@@ -12,6 +12,8 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/RendererInternal.h"
+#include "engine/RendererPictures.h"
+#include "engine/RendererRaster.h"
 #include "engine/Ui.h"
 
 namespace eng {
@@ -60,38 +62,51 @@ void CloseFonts();
 
 // ---- the painter ----
 
+// Draws scenes into an SDL renderer. Through an accelerated renderer every
+// piece is a texture copy; through a software renderer the painter's own
+// rasteriser (RendererRaster.h) draws straight into the target surface when
+// it is given (32-bit RGBA32), else into a frame of its own that is copied
+// in whole at the end.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* r) : r_(r) {}
+  explicit Painter(SDL_Renderer* r, SDL_Surface* target = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   SDL_Renderer* sdl() const { return r_; }
+  // True when the painter rasterises itself (software renderers).
+  bool rasterises() const { return raster_; }
 
   // Draws the scene through its camera, whose screen size is the target's.
   void DrawScene(const Scene& scene);
 
  private:
   struct Tex {
-    SDL_Texture* t = nullptr;
+    SDL_Texture* t = nullptr;         // accelerated
+    const RasterImage* img = nullptr;  // rasterised
     int w = 0, h = 0;
+    explicit operator bool() const { return t || img; }
   };
-  // A sprite's texture with its smaller copies (each half the size).
+  // A sprite's picture with its smaller copies (each half the size).
   struct Picture {
+    const PictureData* data = nullptr;
     std::vector<Tex> levels;
-    int w = 1, h = 1;
-    Vec2 pivot{0.5f, 0.5f};
-    int border = 0;
-    float pixelsPerUnit = 128.0f;
   };
   struct TextEntry {
     Tex fill, outline;
+    RasterImage fillImg, outlineImg;
     int outlinePx = 0;
     long lastUsed = 0;
   };
 
   const Picture& PictureFor(const std::string& name);
   Tex MakeTexture(int w, int h, const uint32_t* rgba);
+  Tex TextTexture(SDL_Surface* surf, RasterImage& keep);
+  void DropText(TextEntry& e);
+  // One textured quad: centre and size in pixels, turned clockwise on
+  // screen, the texels [sl, sr) x [st, sb) (reversed pairs mirror).
+  void Quad(bool snap, const Tex& t, float sl, float sr, float st, float sb, SDL_FPoint centre, float w, float h,
+            float screenAngle, bool mirrorX, bool mirrorY, Color c);
   void DrawPieces(const Picture& pic, const std::vector<Piece>& pieces, const Placement& pl, const Camera& cam,
                   Color c);
   void DrawSprite(const Sprite& s, const Camera& cam);
@@ -99,12 +114,28 @@ class Painter {
   void DrawLine(const LineRenderer& l, const Camera& cam);
   void DrawParticles(const Emitter& em, const ParticleShare& share, const Camera& cam);
   void DrawText(const UiText& t, const Camera& cam);
+  bool BeginRaster(int w, int h);
+  void EndRaster();
 
   SDL_Renderer* r_;
+  bool raster_ = false;
   bool snap_ = false;  // whole-pixel edges (software renderers)
+  int outW_ = 0, outH_ = 0;
+  // Rasterised drawing: the target surface, or a frame of our own that is
+  // uploaded through `frameTex_`.
+  SDL_Surface* target_ = nullptr;
+  std::vector<uint32_t> framePx_;
+  SDL_Texture* frameTex_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
+  RasterTarget rt_;
+  uint32_t bgPixel_ = 0;
+  bool bgPending_ = false;  // the viewport's background not laid yet
+  ScaledCopies copies_;
   std::unordered_map<std::string, Picture> pictures_;
   Tex lineTex_;
+  RasterImage lineImg_;
   std::unordered_map<std::string, TextEntry> texts_;
+  std::string textKey_;
   long frame_ = 0;
   std::vector<Piece> scratch_;
 };
