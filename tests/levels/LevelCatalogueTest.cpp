@@ -84,21 +84,21 @@ const std::vector<SceneRow> SCENES = {
     {1, 5, 0, 0, 3, "T2 180, T1, J1, T5 90, X2 180", "", "", "X2 (3.25, -2) 180; X1 (4.25, -2); T1 (5, -1)"},
     {2, 6, 1, 1, 6, "X1, T1, T2 180, J1, T6 270, T2 180", "T2 180", "X1",
      "T6 (3.5, -1.5) 90; Z1 (4.5, -1.5); L1 (4.5, -1); Z1 (6, -0.5); T1 (4.5, 0); Z1 (5.5, 0)"},
-    {3, 6, 2, 2, 5, "X1, Z1, I1, H2 90, I1, T1", "X3, X3", "Z1, Z1",
+    {3, 6, 2, 2, 5, "X1, Z1 180, I1, H2 90, I1 180, T1", "X3, X3", "Z1 90, Z1",
      "X3 (3.25, -1.5); X3 (4.25, -1.5); T5 (5, -1) 270; X3 (5.75, -0.5); X3 (5.75, 0.5)"},
     {4, 7, 3, 4, 6, "X2 180, X3, I1 270, J1, I1 90, Z1, H1", "L1, L1, Z1", "X1, J1, Z1, Z1",
      "Z2 (4.5, -1.5); T1 (2.5, -1.5); Z2 (3.5, -1.5); T2 (4, -1) 180; L2 (5.5, -1); L2 (6, -0.5)"},
-    {5, 8, 3, 4, 12, "L2, Z2, Z2, T5 90, J1, Z2, J1, I1 90", "L1, L1, Z1", "X1, J1, Z1, Z1",
+    {5, 8, 3, 4, 12, "L2, Z2, Z2, T5 90, J1, Z2, J1, I1 270", "L1, L1, Z1 270", "X1, J1, Z1 270, Z1 270",
      "X1 (2.25, -2); X1 (7.75, -2); T2 (3.5, -2) 180; T1 (4.5, -1.5); T5 (3, -1) 270; X2 (4.75, -1) 180; "
      "H2 (7.5, -1) 270; X2 (5.75, -1) 180; X3 (3.75, -0.5); I1 (6.5, 0); I1 (4, 0); I1 (4.5, 0.5) 180"},
-    {6, 8, 7, 4, 8, "X2 180, T7 180, O1, Z1, L3 180, Z3 90, O1, Z3", "L2, Z1, Z3, T7 90, L1, L1, Z1",
-     "L3 90, L3 90, Z3, T7 90",
+    {6, 8, 7, 4, 8, "X2 180, T7 180, O1, Z1 180, L3 180, Z3, O1, Z3", "L2, Z1 270, Z3 90, T7 90, L1, L1, Z1 270",
+     "L3 270, L3 90, Z3 90, T7 90",
      "L1 (3, -2); O1 (4.25, -1.75); X3 (7.75, -1.5); X2 (3.25, -1.5) 180; X1 (5.75, -1); T1 (7, -1) 90; "
      "I1 (5, -0.5) 270; X3 (4.25, -0.5)"},
     {7, 5, 3, 4, 9, "X1, O1, Z1 90, Z2, H1", "T2 180, Z1 90, O1", "L3 90, L3 90, Z3, T7 90",
      "I1 (1.5, -2); O2 (3.75, -1.75); H2 (5, -1.5) 270; I1 (3, -1.5) 90; O2 (2.25, -1.25); X3 (1.25, -1); "
      "X2 (5.75, -1) 180; X3 (3.75, -0.5); O2 (5.75, 0.25)"},
-    {8, 4, 2, 2, 6, "X1, O2, Z1 90, O1", "X2 180, X3", "X2 180, X3",
+    {8, 4, 2, 2, 6, "X1, O2, Z1 180, O1", "X2 180, X3", "X2 180, X3",
      "Z1 (7, -1.5) 90; X3 (4.25, -1.5); X2 (4.25, -1) 180; O2 (5.75, -0.75); O1 (6.75, -0.25); X1 (5.75, 0)"},
     {9, 4, 2, 2, 6, "X1, X3, Z1 90, X2 180", "T2 180, Z2", "O1, I1",
      "O2 (4.25, -1.75); H4 (7.5, -1.5); X3 (3.25, -1.5); I1 (5, -1) 90; O1 (4.25, -0.75); L4 (6, -0.5) 90"},
@@ -234,8 +234,9 @@ TEST_F(LevelCatalogueTest, OddEnemyAnglesKeptExactly) {
   EXPECT_EQ(odd, 3);
 }
 
-// Scenes 0 and 2 were laid out in full by the level's designer; their player
-// entries are kept as laid out.
+// The player entries of scenes 0 and 2 in full: scene 0 as the level's
+// designer laid it out, scene 2 laid out anew so that its blocks stay on the
+// deck when the battle starts.
 struct FullEntry {
   int scene;
   BlockType type;
@@ -251,14 +252,14 @@ TEST_F(LevelCatalogueTest, DesignedPlayerEntriesOfScenesZeroAndTwo) {
       {0, BlockType::ORIGINAL, 1, "ShapeT1Pref", {-5, 3.5f, 0}, {-7.5f, -1.5f, 0}, 0},
       {0, BlockType::ORIGINAL, 2, "ShapeT1Pref", {-5, 3.5f, 0}, {-5, -1, 0}, 0},
       {0, BlockType::ORIGINAL, 3, "ShapeT1Pref", {-5, 3.5f, 0}, {-6, -0.5f, 0}, 0},
-      {2, BlockType::ORIGINAL, 0, "ShapeX1Pref", {-5.25f, 3.5f, 0}, {-7.75f, -2, 0}, 0},
-      {2, BlockType::ORIGINAL, 1, "ShapeT1Pref", {-5, 3.5f, 0}, {-4.5f, -1.5f, 0}, 0},
-      {2, BlockType::ORIGINAL, 2, "ShapeT2Pref", {-5, 3.5f, 0}, {-5.5f, -1, 0}, 180},
-      {2, BlockType::ORIGINAL, 3, "ShapeJ1Pref", {-5, 3.5f, 0}, {-7.5f, -1, 0}, 0},
-      {2, BlockType::ORIGINAL, 4, "ShapeT6Pref", {-5, 3.5f, 0}, {-4.5f, -0.5f, 0}, 270},
-      {2, BlockType::ORIGINAL, 5, "ShapeT2Pref", {-5, 3.5f, 0}, {-6.5f, -0.5f, 0}, 180},
-      {2, BlockType::ADD, 0, "ShapeT2Pref", {-5, 3.5f, 0}, {-1.5f, 0.5f, 0}, 180},
-      {2, BlockType::HELP, 0, "ShapeX1Pref", {-5.25f, 3.5f, 0}, {-0.75f, 1, 0}, 0},
+      {2, BlockType::ORIGINAL, 0, "ShapeX1Pref", {-5.25f, 3.5f, 0}, {-7.25f, -2, 0}, 0},
+      {2, BlockType::ORIGINAL, 1, "ShapeT1Pref", {-5, 3.5f, 0}, {-2.5f, -1.5f, 0}, 0},
+      {2, BlockType::ORIGINAL, 2, "ShapeT2Pref", {-5, 3.5f, 0}, {-4.5f, -2, 0}, 180},
+      {2, BlockType::ORIGINAL, 3, "ShapeJ1Pref", {-5, 3.5f, 0}, {-5.5f, -1, 0}, 0},
+      {2, BlockType::ORIGINAL, 4, "ShapeT6Pref", {-5, 3.5f, 0}, {-3.5f, -1.5f, 0}, 270},
+      {2, BlockType::ORIGINAL, 5, "ShapeT2Pref", {-5, 3.5f, 0}, {-2.5f, -1, 0}, 180},
+      {2, BlockType::ADD, 0, "ShapeT2Pref", {-5, 3.5f, 0}, {-7, -1, 0}, 180},
+      {2, BlockType::HELP, 0, "ShapeX1Pref", {-5.25f, 3.5f, 0}, {-6.25f, -0.5f, 0}, 0},
   };
   for (const FullEntry& e : entries) {
     SCOPED_TRACE(std::string(e.shape) + " scene " + std::to_string(e.scene) + " slot " + std::to_string(e.index));
