@@ -23,6 +23,7 @@
 #include "controls/AutoPlayScript.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
+#include "flow/GameControllerScript.h"
 #include "levels/LevelCatalogue.h"
 
 extern char** environ;
@@ -115,7 +116,7 @@ fs::path MakeTempDir(const char* what) {
 
 // --- the report -------------------------------------------------------------
 
-int RunReport(const std::string& exe, int from, int to, int jobs, const std::string& player, int delays, long seed) {
+int RunReport(const std::string& exe, int from, int to, int jobs, const PlayerOptions& player, int delays, long seed) {
   const fs::path root = MakeTempDir("balance");
   if (root.empty()) {
     std::cerr << "blockboat: balance: cannot make a temporary folder\n";
@@ -201,7 +202,9 @@ int RunReport(const std::string& exe, int from, int to, int jobs, const std::str
       ++printed;
     }
   }
-  std::cout << SummaryLine(player, runs, Seconds(Clock::now() - start), jobs) << '\n';
+  std::string label = player.player;
+  for (const std::string& a : player.Arguments()) label += " " + a;
+  std::cout << SummaryLine(label, runs, Seconds(Clock::now() - start), jobs) << '\n';
   bool anyFailed = !failures.empty();
   for (const LevelResult& r : runs) {
     if (const std::string line = ReplayLine(player, r); !line.empty()) std::cout << line << '\n';
@@ -211,6 +214,84 @@ int RunReport(const std::string& exe, int from, int to, int jobs, const std::str
   std::error_code ec;
   fs::remove_all(root, ec);
   return anyFailed ? 1 : 0;
+}
+
+// --- the campaign -----------------------------------------------------------
+
+int RunCampaign(const std::string& exe, const PlayerOptions& player, long seed, int levels) {
+  const fs::path dir = MakeTempDir("campaign");
+  if (dir.empty()) {
+    std::cerr << "blockboat: campaign: cannot make a temporary folder\n";
+    return 1;
+  }
+  std::vector<std::string> args{"--headless", "--play", "--autoplay", "--mute", "--player", player.player,
+                                "--seed", std::to_string(seed), "--data-dir", dir.string(),
+                                "--frames", std::to_string(CAMPAIGN_FRAMES_PER_LEVEL * levels),
+                                "--trace", (dir / "trace.jsonl").string()};
+  const std::vector<std::string> more = player.Arguments();
+  args.insert(args.end(), more.begin(), more.end());
+  auto child = Spawn(exe, args, dir / "stdout.txt", dir / "stderr.txt");
+  if (!child) {
+    std::cerr << "blockboat: campaign: cannot start " << exe << '\n';
+    return 1;
+  }
+  // The trace is read as it grows: a level lost CAMPAIGN_LOSS_LIMIT times
+  // ends the run there.
+  CampaignReader reader;
+  std::ifstream trace;
+  std::string partial;
+  auto readOn = [&] {
+    if (!trace.is_open()) trace.open(dir / "trace.jsonl", std::ios::binary);
+    if (!trace.is_open()) return;
+    char buf[1 << 16];
+    while (true) {
+      trace.read(buf, sizeof buf);
+      const std::streamsize n = trace.gcount();
+      if (n <= 0) break;
+      partial.append(buf, static_cast<std::size_t>(n));
+      std::size_t start = 0, nl;
+      while ((nl = partial.find('\n', start)) != std::string::npos) {
+        reader.Feed(partial.substr(start, nl - start));
+        start = nl + 1;
+      }
+      partial.erase(0, start);
+    }
+    trace.clear();
+  };
+  int status = 0;
+  bool gaveUp = false;
+  while (waitpid(child->pid, &status, WNOHANG) == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    readOn();
+    const auto& levels = reader.report.levels;
+    if (!gaveUp && !levels.empty() && levels.back().losses >= CAMPAIGN_LOSS_LIMIT && !levels.back().won) {
+      gaveUp = true;
+      kill(child->pid, SIGTERM);
+    }
+  }
+  const double wall = Seconds(Clock::now() - child->started);
+  readOn();
+  if (!partial.empty()) reader.Feed(partial);
+  CampaignReport rep = reader.report;
+  if (gaveUp) {
+    rep.gaveUp = true;
+    if (!rep.levels.empty()) rep.levels.back().stopped = true;
+  }
+  std::cout << CampaignHeaderLine() << '\n';
+  for (const CampaignLevel& l : rep.levels) std::cout << FormatCampaignRow(l) << '\n';
+  std::cout << CampaignSummaryLine(player, rep, wall) << '\n';
+  const int exitStatus = gaveUp ? 0 : ExitCode(status);
+  bool failed = exitStatus != 0 || rep.errors > 0;
+  if (exitStatus != 0) {
+    std::string err = ReadAll(dir / "stderr.txt");
+    if (err.size() > 400) err.resize(400);
+    std::cout << "campaign: FAIL: exit status " << exitStatus << (err.empty() ? "" : ": " + err) << '\n';
+  }
+  for (const std::string& e : rep.errorLines) std::cout << "campaign: FAIL: error line in the log: \"" << e << "\"\n";
+  std::error_code ec;
+  if (!failed) fs::remove_all(dir, ec);
+  else std::cout << "campaign: the run's trace and output are in " << dir.string() << '\n';
+  return failed ? 1 : 0;
 }
 
 // --- the soak ---------------------------------------------------------------
@@ -275,11 +356,16 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
   std::string winSide;
   std::string line;
   while (std::getline(trace, line)) {
-    auto j = Event(line, {"status", "hp", "end", "error"});
+    auto j = Event(line, {"status", "hp", "end", "error", "autoplay"});
     if (!j) continue;
     const std::string ev = j->value("event", "");
     const long frame = j->value("frame", 0L);
-    if (ev == "status") {
+    if (ev == "autoplay") {
+      if (j->value("value", "") == "deck" && r.deckBlocks < 0) {
+        r.deckBlocks = j->value("blocks", 0);
+        r.deckOff = j->value("off", 0);
+      }
+    } else if (ev == "status") {
       const std::string v = j->value("value", "");
       if (v == "START_ACTION" && startFrame < 0) startFrame = frame;
       if (v == "DECIDED_LOSE" && decidedFrame < 0) decidedFrame = frame;
@@ -294,6 +380,7 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
       r.frames = frame;
       r.lastStatus = j->value("status", "");
       winSide = j->value("winSide", "");
+      r.coins = j->value("coins", -1L);
     }
   }
   r.started = startFrame >= 0;
@@ -325,7 +412,8 @@ double Median(std::vector<double> values) {
 LevelRow RowOf(int level, const std::vector<LevelResult>& runs) {
   LevelRow row;
   row.level = level;
-  std::vector<double> seconds;
+  std::vector<double> seconds, coins;
+  long blocks = 0, off = 0;
   for (const LevelResult& r : runs) {
     ++row.battles;
     if (!r.Failure().empty()) {
@@ -334,6 +422,12 @@ LevelRow RowOf(int level, const std::vector<LevelResult>& runs) {
       continue;
     }
     seconds.push_back(r.battleSeconds);
+    if (r.coins >= 0) coins.push_back(static_cast<double>(r.coins));
+    if (r.deckBlocks > 0) {
+      blocks += r.deckBlocks;
+      off += r.deckOff;
+      row.maxOffPercent = std::max(row.maxOffPercent, 100.0 * r.deckOff / r.deckBlocks);
+    }
     row.longestSeconds = std::max(row.longestSeconds, r.battleSeconds);
     if (r.Won()) ++row.won;
     if (r.Undecided()) {
@@ -342,6 +436,8 @@ LevelRow RowOf(int level, const std::vector<LevelResult>& runs) {
     }
   }
   row.medianSeconds = Median(seconds);
+  row.offPercent = blocks > 0 ? 100.0 * off / blocks : 0.0;
+  row.coins = std::lround(Median(coins));
   return row;
 }
 
@@ -357,22 +453,28 @@ constexpr const char* UNDECIDED_MARK = "<- undecided at start delays ";
 constexpr const char* FAILED_MARK = "<- failed at start delays ";
 
 // The options that play a run again.
-std::vector<std::string> PlayArguments(const std::string& player, const LevelResult& r) {
-  return {"--headless", "--play",        "--autoplay",           "--player", player,
-          "--seed",     std::to_string(r.seed), "--start-delay", std::to_string(r.delay),
-          "--level",    std::to_string(r.level), "--until",       "DISPLAY_WIN"};
+std::vector<std::string> PlayArguments(const PlayerOptions& player, const LevelResult& r) {
+  std::vector<std::string> args{"--headless", "--play",        "--autoplay",           "--player", player.player,
+                                "--seed",     std::to_string(r.seed), "--start-delay", std::to_string(r.delay),
+                                "--level",    std::to_string(r.level), "--until",       "DISPLAY_WIN"};
+  const std::vector<std::string> more = player.Arguments();
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
 }
 
 }  // namespace
 
-std::string HeaderLine() { return "level  won/battles   win%  undecided  failed  median_s  longest_s"; }
+std::string HeaderLine() {
+  return "level  won/battles   win%  undecided  failed  median_s  longest_s  off_5s%  max_off%  coins";
+}
 
 std::string FormatRow(const LevelRow& r) {
   std::string row = Padded(std::to_string(r.level), 5) + "  " +
                     Padded(std::to_string(r.won) + "/" + std::to_string(r.battles), 11) + "  " +
                     Fixed(r.WinPercent(), 5, 1) + "  " + Padded(std::to_string(r.undecided), 9) + "  " +
                     Padded(std::to_string(r.failed), 6) + "  " + Fixed(r.medianSeconds, 8, 1) + "  " +
-                    Fixed(r.longestSeconds, 9, 1);
+                    Fixed(r.longestSeconds, 9, 1) + "  " + Fixed(r.offPercent, 7, 1) + "  " +
+                    Fixed(r.maxOffPercent, 8, 1) + "  " + Padded(std::to_string(r.coins), 5);
   if (!r.undecidedDelays.empty()) row += std::string("  ") + UNDECIDED_MARK + JoinNumbers(r.undecidedDelays);
   if (!r.failedDelays.empty()) row += std::string("  ") + FAILED_MARK + JoinNumbers(r.failedDelays);
   return row;
@@ -383,7 +485,8 @@ std::optional<LevelRow> ParseRow(std::string_view line) {
   LevelRow r;
   std::string wonOfBattles;
   double percent = 0.0;
-  if (!(in >> r.level >> wonOfBattles >> percent >> r.undecided >> r.failed >> r.medianSeconds >> r.longestSeconds))
+  if (!(in >> r.level >> wonOfBattles >> percent >> r.undecided >> r.failed >> r.medianSeconds >> r.longestSeconds >>
+        r.offPercent >> r.maxOffPercent >> r.coins))
     return std::nullopt;
   const std::size_t slash = wonOfBattles.find('/');
   if (slash == std::string::npos) return std::nullopt;
@@ -421,6 +524,7 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
   long frames = 0;
   std::vector<int> levels, delays, undecidedLevels, failedLevels;
   std::vector<double> seconds;
+  long blocks = 0, off = 0;
   auto addOnce = [](std::vector<int>& v, int n) {
     if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
   };
@@ -434,6 +538,10 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
       continue;
     }
     seconds.push_back(r.battleSeconds);
+    if (r.deckBlocks > 0) {
+      blocks += r.deckBlocks;
+      off += r.deckOff;
+    }
     if (r.Won()) ++won;
     else if (r.decided) ++lost;
     else {
@@ -449,12 +557,28 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
   if (!undecidedLevels.empty()) s += " (levels " + JoinNumbers(undecidedLevels) + ")";
   s += ", " + std::to_string(failed) + " failed";
   if (!failedLevels.empty()) s += " (levels " + JoinNumbers(failedLevels) + ")";
-  s += "; median battle " + Fixed(Median(seconds), 0, 1) + " s; " + Fixed(frames / FRAMES_PER_SECOND, 0, 0) +
+  s += "; median battle " + Fixed(Median(seconds), 0, 1) + " s; " + std::to_string(off) + " of " +
+       std::to_string(blocks) + " blocks off the deck at +5 s (" + Fixed(blocks ? 100.0 * off / blocks : 0.0, 0, 1) +
+       " %); " + Fixed(frames / FRAMES_PER_SECOND, 0, 0) +
        " s of play in " + Fixed(wallSeconds, 0, 1) + " s with " + std::to_string(jobs) + (jobs == 1 ? " job" : " jobs");
   return s;
 }
 
+std::vector<std::string> PlayerOptions::Arguments() const {
+  std::vector<std::string> args;
+  if (!buy.empty()) args.insert(args.end(), {"--buy", buy});
+  if (!aim.empty()) args.insert(args.end(), {"--aim", aim});
+  if (!ads.empty()) args.insert(args.end(), {"--ads", ads});
+  return args;
+}
+
 std::string ReplayLine(const std::string& player, const LevelResult& r) {
+  PlayerOptions p;
+  p.player = player;
+  return ReplayLine(p, r);
+}
+
+std::string ReplayLine(const PlayerOptions& player, const LevelResult& r) {
   const std::string failure = r.Failure();
   if (failure.empty() && !r.Undecided()) return "";
   std::string s = (failure.empty() ? "undecided" : "failed") + std::string(": level ") + std::to_string(r.level) +
@@ -470,6 +594,13 @@ std::string ReplayLine(const std::string& player, const LevelResult& r) {
 }
 
 std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
+                                      const std::string& tracePath) {
+  PlayerOptions p;
+  p.player = player;
+  return RunArguments(p, r, dataDir, tracePath);
+}
+
+std::vector<std::string> RunArguments(const PlayerOptions& player, const LevelResult& r, const std::string& dataDir,
                                       const std::string& tracePath) {
   std::vector<std::string> args = PlayArguments(player, r);
   args.insert(args.end(), {"--mute", "--frames", std::to_string(LEVEL_FRAME_CAP), "--data-dir", dataDir, "--trace",
@@ -490,6 +621,108 @@ bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::s
     return false;
   }
   return true;
+}
+
+CampaignReader::CampaignReader() : coins(GameControllerScript::DEFAULT_COIN) {}
+
+void CampaignReader::Record(int level, bool won, bool stopped, long frame) {
+  if (report.levels.empty() || report.levels.back().level != level) {
+    CampaignLevel l;
+    l.level = level;
+    l.coinsAtStart = attemptCoins;
+    report.levels.push_back(l);
+  }
+  CampaignLevel& l = report.levels.back();
+  l.won = won;
+  l.stopped = stopped;
+  if (!won && !stopped) ++l.losses;
+  l.coinsAfter = coins;
+  l.playSeconds += (frame - attemptFrame) / FRAMES_PER_SECOND;
+  attemptFrame = -1;
+}
+
+void CampaignReader::Feed(const std::string& line) {
+  auto j = Event(line, {"store", "status", "autoplay", "error", "end"});
+  if (!j) return;
+  const std::string ev = j->value("event", "");
+  const long frame = j->value("frame", 0L);
+  CampaignReport& r = report;
+  r.frames = std::max(r.frames, frame);  // the end's frame, or the last one written
+  if (ev == "store") {
+    const std::string key = j->value("key", "");
+    if (key == GameControllerScript::COIN || key == "*") {
+      const auto v = j->find("value");
+      coins = v != j->end() && v->is_number_integer() ? v->get<long>() : GameControllerScript::DEFAULT_COIN;
+    }
+  } else if (ev == "status") {
+    if (j->value("value", "") == "MADE_ENEMY" && attemptFrame < 0) {
+      attemptFrame = frame;
+      attemptCoins = coins;
+    }
+  } else if (ev == "error") {
+    if (r.errorLines.size() < QUOTED_ERRORS) r.errorLines.push_back(j->value("value", ""));
+    ++r.errors;
+  } else if (ev == "autoplay") {
+    const std::string v = j->value("value", "");
+    if (v == "rebuild" && attemptFrame >= 0) {
+      const int played = j->value("played", -1);
+      Record(played >= 0 ? played : nextLevel, j->value("won", false), false, frame);
+      nextLevel = j->value("next", nextLevel);
+    } else if (v == "ending") {
+      r.reachedEnding = true;
+      if (attemptFrame >= 0) Record(nextLevel, true, false, frame);
+    }
+  } else if (ev == "end") {
+    if (j->value("screen", "") == ENDING_SCREEN) r.reachedEnding = true;
+    if (attemptFrame >= 0) Record(nextLevel, r.reachedEnding, !r.reachedEnding, frame);
+  }
+}
+
+CampaignReport ReadCampaignTrace(std::istream& trace) {
+  CampaignReader reader;
+  std::string line;
+  while (std::getline(trace, line)) reader.Feed(line);
+  return reader.report;
+}
+
+int CampaignReport::HardestLevel() const {
+  int level = -1, most = 0;
+  for (const CampaignLevel& l : levels)
+    if (l.losses > most) {
+      most = l.losses;
+      level = l.level;
+    }
+  return level;
+}
+
+std::string CampaignHeaderLine() { return "level  losses  coins_at_start  coins_after  play_s"; }
+
+std::string FormatCampaignRow(const CampaignLevel& l) {
+  return Padded(std::to_string(l.level), 5) + "  " + Padded(std::to_string(l.losses), 6) + "  " +
+         Padded(std::to_string(l.coinsAtStart), 14) + "  " + Padded(std::to_string(l.coinsAfter), 11) + "  " +
+         Fixed(l.playSeconds, 6, 1) + (l.stopped ? "  <- the run stopped here" : l.won ? "" : "  <- not won");
+}
+
+std::string CampaignSummaryLine(const PlayerOptions& p, const CampaignReport& r, double wallSeconds) {
+  int losses = 0, most = 0;
+  for (const CampaignLevel& l : r.levels) {
+    losses += l.losses;
+    most = std::max(most, l.losses);
+  }
+  std::string s = "campaign: " + p.player;
+  for (const std::string& a : p.Arguments()) s += " " + a;
+  s += ": " + std::string(r.reachedEnding ? "reached the ending"
+                          : r.gaveUp    ? "gave up (" + std::to_string(CAMPAIGN_LOSS_LIMIT) + " losses at one level)"
+                                        : "did not reach the ending") +
+       " after " +
+       std::to_string(r.levels.size()) + " levels, " + std::to_string(losses) + " lost";
+  if (const int hardest = r.HardestLevel(); hardest >= 0)
+    s += " (most at level " + std::to_string(hardest) + ": " + std::to_string(most) + ")";
+  if (!r.levels.empty())
+    s += "; coins " + std::to_string(r.levels.front().coinsAtStart) + " at the start, " +
+         std::to_string(r.levels.back().coinsAfter) + " at the end";
+  s += "; " + Fixed(r.frames / FRAMES_PER_SECOND, 0, 0) + " s of play in " + Fixed(wallSeconds, 0, 1) + " s";
+  return s;
 }
 
 SoakReport ReadSoakTrace(std::istream& trace) {
@@ -599,14 +832,31 @@ int Run(const eng::Options& o, const std::string& argv0) {
       return 2;
     }
   }
-  const std::string player = AutoPlayScript::ModelNamed(o.player).name;
+  PlayerOptions player;
+  player.player = AutoPlayScript::ModelNamed(o.player).name;
+  player.buy = o.buy;
+  player.aim = o.aim;
+  if (o.ads != "ab") player.ads = o.ads;
   if (o.play) {
-    if (player != AutoPlayScript::PLAYER_MODELS[0].name || o.delays != 1) {
-      std::cerr << "blockboat: balance --play is played by the answer player once; --player and --delays are for the "
-                   "report\n";
+    if (player.player != AutoPlayScript::PLAYER_MODELS[0].name || o.delays != 1 || !player.Arguments().empty() ||
+        o.campaign) {
+      std::cerr << "blockboat: balance --play is played by the answer player once; --player, --delays, --buy, --aim, "
+                   "--ads and --campaign are for the report\n";
       return 2;
     }
     return RunSoak(exe, from, last);
+  }
+  if (o.campaign) {
+    if (!o.levels.empty() || o.delays != 1 || o.jobs > 0) {
+      std::cerr << "blockboat: balance --campaign plays every level once in order in one process; --levels, --delays "
+                   "and --jobs are for the report\n";
+      return 2;
+    }
+    if (o.ads != "none" && o.ads != "ab") {
+      std::cerr << "blockboat: balance --campaign: --ads is none or ab, not \"" << o.ads << "\"\n";
+      return 2;
+    }
+    return RunCampaign(exe, player, o.seed, last + 1);
   }
   const int delays = std::max(1, o.delays);
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency());

@@ -6,16 +6,29 @@
 // --level L --until DISPLAY_WIN`) from a fresh settings store. The
 // processes' traces give one row per level:
 //
-//   level  won/battles   win%  undecided  failed  median_s  longest_s
+//   level  won/battles   win%  undecided  failed  median_s  longest_s  off_5s%  max_off%  coins
 //
 // (battles: the runs of the level; undecided: no DECIDED_LOSE within 10
 // minutes of play from START_ACTION; failed: no battle at all, a battle cut
 // short, or a run that did not exit cleanly; median and longest: battle
 // seconds from START_ACTION to DECIDED_LOSE, an undecided battle counted
-// with its length) and a summary line with the total of undecided battles.
+// with its length; off_5s%: of the player's blocks of all the runs together
+// (the engine's not counted), those off the deck 5 s into the battle, and
+// max_off% the same for the worst run; coins: the median of the stored coins
+// the runs ended with) and a summary line with the total of undecided battles.
+// `--buy yes|no` and `--aim yes|no` go to every run's built-in player.
 // After it, one line for each undecided or failed run with the command that
 // plays it again. Undecided battles and lost ones are findings about the
 // levels; failed runs are failures (exit status 1).
+//
+// `blockboat balance --campaign` plays the levels 0 to the last in order in
+// one process and one settings store, as a player does from a fresh install
+// (`--play --autoplay --level 0`, with `--ads none|ab`): a lost level is
+// played again. It prints a row a level (the losses before the win, the
+// coins at the level's first start and after its win) and a summary; a run
+// that does not exit cleanly, or logs an error line, fails (exit status 1).
+// The run stops at a level lost CAMPAIGN_LOSS_LIMIT times, and after
+// CAMPAIGN_FRAMES_PER_LEVEL frames a level.
 //
 // `blockboat balance --play` is the soak: the levels are played in a row in
 // one process, as a player who pressed play does, through the teardown and
@@ -52,6 +65,9 @@ inline constexpr long LEVEL_FRAME_CAP = BUILD_FRAME_ALLOWANCE + BATTLE_FRAME_CAP
 // The start delay of the i-th run of a level is i times this, frames (an odd
 // step, so that the runs meet the game's timers at different phases).
 inline constexpr int START_DELAY_STEP = 7;
+// The campaign: frames the whole run may take, per level (20 minutes of play).
+inline constexpr long CAMPAIGN_FRAMES_PER_LEVEL = 60L * 60L * 20L;
+inline constexpr int CAMPAIGN_LOSS_LIMIT = 10;
 // The soak: frames the whole run may take, per level played.
 inline constexpr long SOAK_FRAMES_PER_LEVEL = 60L * 60L * 6L;
 // The soak: the heap in use may grow this much from the first rebuild to the
@@ -77,6 +93,9 @@ struct LevelResult {
   double wallSeconds = 0.0;
   int errors = 0;  // error lines in the log
   int exitStatus = 0;
+  int deckBlocks = -1;  // the player's blocks at the start of the battle (-1: not counted)
+  int deckOff = 0;      // of those, off the deck 5 s later
+  long coins = -1;      // stored coins at the end (-1: unknown)
 
   bool Won() const { return decided && winner == "PLAYER"; }
   // Why the run tells nothing about the level ("" when it does): no battle,
@@ -99,6 +118,9 @@ struct LevelRow {
   double longestSeconds = 0.0;
   std::vector<int> undecidedDelays;  // start delays of the undecided runs
   std::vector<int> failedDelays;
+  double offPercent = 0.0;     // of the blocks of all runs counted, off the deck 5 s into the battle
+  double maxOffPercent = 0.0;  // of the worst run
+  long coins = 0;              // median of the coins the runs ended with
 
   double WinPercent() const { return battles > 0 ? 100.0 * won / battles : 0.0; }
 };
@@ -116,9 +138,60 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
 // "undecided: level 11, start delay 7 (...): blockboat ..." for a run that was
 // undecided or failed; "" for one that was decided.
 std::string ReplayLine(const std::string& player, const LevelResult& r);
+// How the built-in player of every run plays, past its model: `--buy`,
+// `--aim` and `--ads` as given to balance ("" for the model's own way and
+// the default networks).
+struct PlayerOptions {
+  std::string player = "answer";
+  std::string buy, aim, ads;
+  // The options that pass these on to a run (none for those not given).
+  std::vector<std::string> Arguments() const;
+};
+std::string ReplayLine(const PlayerOptions& p, const LevelResult& r);
 // The arguments of a run's process (after the program's name).
 std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
                                       const std::string& tracePath);
+std::vector<std::string> RunArguments(const PlayerOptions& p, const LevelResult& r, const std::string& dataDir,
+                                      const std::string& tracePath);
+
+// The campaign: one level's attempts, as read from the trace.
+struct CampaignLevel {
+  int level = 0;
+  int losses = 0;         // attempts lost before the win (or all of them)
+  bool won = false;
+  bool stopped = false;   // the run ended during an attempt of it
+  long coinsAtStart = 0;  // stored coins when its first attempt was built
+  long coinsAfter = 0;    // stored coins when the next level is built (or at the end)
+  double playSeconds = 0.0;  // from its first build to the next level's
+};
+struct CampaignReport {
+  std::vector<CampaignLevel> levels;
+  bool reachedEnding = false;
+  bool gaveUp = false;  // stopped at a level lost CAMPAIGN_LOSS_LIMIT times
+  int errors = 0;
+  std::vector<std::string> errorLines;  // the first few
+  long frames = 0;
+  // The level with the most losses (-1 when none was lost).
+  int HardestLevel() const;
+};
+// Reads the campaign's trace a line at a time (as it is written, too).
+class CampaignReader {
+ public:
+  CampaignReader();
+  void Feed(const std::string& line);
+  CampaignReport report;
+
+ private:
+  void Record(int level, bool won, bool stopped, long frame);
+  long coins;             // as the store has them (the game's default to begin with)
+  int nextLevel = 0;      // the level the next build plays
+  long attemptFrame = -1;  // the build of the attempt under way (-1: none)
+  long attemptCoins = 0;
+};
+CampaignReport ReadCampaignTrace(std::istream& trace);
+std::string CampaignHeaderLine();
+std::string FormatCampaignRow(const CampaignLevel& l);
+std::string CampaignSummaryLine(const PlayerOptions& p, const CampaignReport& r, double wallSeconds);
 
 // "A-B" or "N" into a range within 0..last; an error message otherwise.
 bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::string& error);
@@ -158,7 +231,9 @@ std::vector<std::string> SoakProblems(const SoakReport& r, std::string_view stde
                                       int levelsExpected);
 
 // The sub-command: `blockboat balance [--levels A-B] [--jobs N] [--player M]
-// [--delays N] [--seed S]`, or `blockboat balance --play [--levels A-B]`.
+// [--delays N] [--seed S] [--buy yes|no] [--aim yes|no]`, `blockboat balance
+// --campaign [--ads none|ab] [--player M] [--seed S] [--buy ..] [--aim ..]`,
+// or `blockboat balance --play [--levels A-B]`.
 // The levels are played by this same program (`argv0` where /proc cannot tell).
 int Run(const eng::Options& o, const std::string& argv0);
 

@@ -18,6 +18,7 @@
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
+#include "shapes/ShapeTemplates.h"
 #include "weapons/EngineWeapons.h"
 #include "weapons/WeaponTuning.h"
 
@@ -111,6 +112,10 @@ std::vector<std::string> AutoPlayScript::ModelNames() {
   return names;
 }
 
+bool AutoPlayScript::OnDeck(eng::Vec2 local) {
+  return local.y > shiptuning::kDeckTop && std::fabs(local.x) <= shiptuning::kDeckHalfWidth;
+}
+
 int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
   const float diff = eng::WrapAngle(wanted - current);
   int turns = static_cast<int>(std::lround(diff / QUARTER_TURN));
@@ -145,6 +150,8 @@ long AutoPlayScript::ResidentKiB() {
 void AutoPlayScript::OnCreate() {
   const eng::Options& options = eng::E().options();
   model = &ModelNamed(options.player);
+  buys = options.buy.empty() ? model->buys : options.buy == "yes";
+  battle = options.aim.empty() ? model->battle : options.aim == "yes" ? Battle::AIM : Battle::HANDS_OFF;
   seed = options.seed;
   if (model->build == Build::RANDOM)
     random = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed));
@@ -184,6 +191,7 @@ void AutoPlayScript::OnFrame() {
 
 void AutoPlayScript::Act() {
   actedFrame = scene().frame();
+  if (Gcs) statusBeforeAct = Gcs->GetGameStatus();
   eng::Input& in = eng::E().input();
   // Releases that are due come first, and reach the buttons before anything
   // is decided: a click takes effect before the next look at the game.
@@ -232,8 +240,42 @@ void AutoPlayScript::Decide() {
   if (!HandlePanels() && !PressStartOrTitle() && !HandleOfferBoard()) SteerShape();
   // A mouse press during the battle is a touch too: never aim in the same frame.
   const bool pressedNow = mouseBefore && !MouseFree();
-  if (model->battle == Battle::TAP_ENGINE) TapEngine(pressedNow);
-  else if (model->battle == Battle::AIM && !pressedNow) Aim();
+  if (battle == Battle::TAP_ENGINE) TapEngine(pressedNow);
+  else if (battle == Battle::AIM && !pressedNow) Aim();
+  NoteDeck();
+}
+
+void AutoPlayScript::NoteDeck() {
+  const GameStatus gs = Gcs->GetGameStatus();
+  if (static_cast<int>(gs) < static_cast<int>(GameStatus::START_ACTION)) {
+    battleSeenFrame = -1;  // a level being built
+    deckTraced = false;
+    deckBlocks.clear();
+    return;
+  }
+  if (!IsAction(gs) || deckTraced) return;
+  eng::Object* boat = Gcs->shipPlayer.get();
+  if (!boat) return;
+  if (battleSeenFrame < 0) {
+    // On already when this frame's act began: the controller's step of the
+    // frame before moved it on; else a press delivered just now did.
+    battleSeenFrame = IsAction(statusBeforeAct) ? actedFrame - 1 : actedFrame;
+    const eng::Object* engine = Gcs->enginePlayer.get();
+    for (eng::Object* o : scene().AllObjects()) {
+      const BlockScript* b = o->Get<BlockScript>();
+      if (!b || b->IsEnemyBlock() || b->IsDummyBlock() || o->destroyPending() || (engine && o->IsDescendantOf(engine)))
+        continue;
+      deckBlocks.push_back(o->ref());
+    }
+    return;
+  }
+  if (actedFrame - battleSeenFrame < DECK_CHECK_FRAMES) return;
+  deckTraced = true;
+  int off = 0;
+  for (const auto& r : deckBlocks)
+    if (!r || !OnDeck(boat->InverseTransformPoint(r->position()))) ++off;
+  eng::E().Trace("autoplay", {{"value", "deck"}, {"blocks", deckBlocks.size()}, {"off", off}});
+  deckBlocks.clear();
 }
 
 void AutoPlayScript::NoteRebuild() {
@@ -308,7 +350,7 @@ bool AutoPlayScript::HandleOfferBoard() {
     if (shell && shell->launchedCheck) return true;
   }
   const int coins = eng::E().settings().GetInt(GameControllerScript::COIN, GameControllerScript::DEFAULT_COIN);
-  PressButton(model->buys && coins >= Scs->price ? *buy : *close, 1);
+  PressButton(buys && coins >= Scs->price ? *buy : *close, 1);
   return true;
 }
 

@@ -37,6 +37,9 @@
 // and for each steered shape once it has landed, {"value":"placed","shape":
 // name,"x":X,"angle":A,"answerX":X0,"answerAngle":A0} (A from its start).
 // Headless it ends the run when the game moves on to the ending screen.
+// DECK_CHECK_FRAMES after the battle starts (START_ACTION), it traces how
+// many of the player's blocks (the engine's not counted) that were there when
+// it started have left the deck since: {"value":"deck","blocks":N,"off":K} (see OnDeck).
 //
 // That is the answer player, the default. Other players model the ways a
 // real player falls short (`--player`, see PLAYER_MODELS): how each builds,
@@ -46,7 +49,9 @@
 // generator seeded with `--seed`: a run is the same for the same options.
 // Models other than the answer add "targetX" and "targetAngle" (from its
 // start) to their "placed" events: where the model steered the shape to (for
-// one that leaves shapes as served, the x it was served at).
+// one that leaves shapes as served, the x it was served at). `--buy yes|no`
+// and `--aim yes|no` override whether a model buys and whether it aims (no:
+// it never touches the battle, as HANDS_OFF).
 #include <memory>
 #include <random>
 #include <string>
@@ -58,6 +63,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "flow/GameStatus.h"
 
 namespace eng {
 class Object;
@@ -147,6 +153,14 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr int TAP_PERIOD_FRAMES = 36;
   // The grid a shape moves on, world units (one press of a move button).
   static constexpr float GRID_STEP = 0.5f;
+  // The player's blocks are counted on and off the deck this long after the
+  // battle starts, frames (5 s).
+  static constexpr int DECK_CHECK_FRAMES = 300;
+
+  // Whether a block whose centre is at `local` in the player's boat's frame
+  // stands on the deck: above the deck's top and within its length. A block
+  // that has slid off an end or dropped through is off (and one that is gone).
+  static bool OnDeck(eng::Vec2 local);
 
   // The launch angle, degrees from +x, at which a body thrown from `from` at
   // `speed` under a downward acceleration `gravity` (>= 0) passes through
@@ -196,6 +210,8 @@ class AutoPlayScript : public eng::Behaviour {
   void TapEngine(bool pressedNow);
   bool HandlePanels();
   void NoteRebuild();
+  // The player's blocks at the start of the battle, and the "deck" event.
+  void NoteDeck();
 
   // --- hands ---
   // Notes which of the buttons it presses are shown, and since when.
@@ -243,6 +259,8 @@ class AutoPlayScript : public eng::Behaviour {
 
   // The model played, its random choices and the extra wait before start.
   const PlayerModel* model = &PLAYER_MODELS[0];
+  bool buys = true;              // the model's, or as --buy says
+  Battle battle = Battle::AIM;   // the model's, or as --aim says
   std::unique_ptr<std::mt19937> random;  // made only for a model that draws
   int startDelay = 0;
   long seed = 0;
@@ -257,6 +275,12 @@ class AutoPlayScript : public eng::Behaviour {
   float targetX = 0.0f;
   float targetAngle = 0.0f;
   bool haveTarget = false;
+  // The player's blocks when the battle started (its frame; -1: not yet in
+  // this level), and whether the deck event is out.
+  long battleSeenFrame = -1;
+  GameStatus statusBeforeAct = GameStatus::ORIGINAL_START;  // the game's status when the frame's act began
+  bool deckTraced = false;
+  std::vector<eng::Ref<eng::Object>> deckBlocks;
   // The tapper's next tap in the battle (-1: not in a battle).
   long nextEngineTapFrame = -1;
 

@@ -184,9 +184,12 @@ std::string UsageText() {
   return R"(usage:
   blockboat [OPTIONS]          the game in a window, opening on the title screen
   blockboat design [OPTIONS]   the layout design screen
-  blockboat balance [--levels A-B] [--jobs N] [--player MODEL] [--delays N] [--seed S]
+  blockboat balance [--levels A-B] [--jobs N] [--player MODEL] [--delays N] [--seed S] [--buy yes|no]
+                    [--aim yes|no] [--ads MODE]
                                plays each level N times with the built-in player, a row a level
   blockboat balance --play [--levels A-B]      plays the levels one after another in one process (soak)
+  blockboat balance --campaign [--ads none|ab] [--player MODEL] [--seed S] [--buy yes|no] [--aim yes|no]
+                               plays every level in order in one store, a lost level again: losses and coins
   blockboat --help | --version
 options:
   --headless          no window and no sound device; frames of exactly 1/60 s, run as fast as possible
@@ -208,6 +211,10 @@ options:
   --player MODEL      the built-in player's way to play: answer (default), careless, random, edge, tapper
   --seed S            the built-in player's random choices (random, edge), 0 by default
   --start-delay N     frames the built-in player waits longer before it presses start (default 0)
+  --buy yes|no        the built-in player buys the offered shapes it can afford, or closes every offer
+                      (default: as its model does; the answer player buys)
+  --aim yes|no        the built-in player aims and bursts the engine shell, or leaves the battle alone
+                      (default: as its model does)
   --scene N           design screen: the scene to read
   --size WxH          window size in pixels (default 1280x720)
 )";
@@ -346,6 +353,16 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "--seed") {
       if (!number(a, 0, kIntMax, o.seed)) return 2;
       playerGiven = true;
+    } else if (a == "--buy" || a == "--aim") {
+      std::string& out = a == "--buy" ? o.buy : o.aim;
+      if (!value(a, out)) return 2;
+      if (out != "yes" && out != "no") {
+        message = std::string(a) + ": \"" + out + "\" is not yes or no";
+        return 2;
+      }
+      playerGiven = true;
+    } else if (a == "--campaign") {
+      o.campaign = true;
     } else if (a == "--start-delay") {
       if (!number(a, 0, kMaxStartDelay, n)) return 2;
       o.startDelay = static_cast<int>(n);
@@ -364,8 +381,12 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
                         : "--delays is for balance; one game takes --start-delay N";
     return 2;
   }
+  if (o.campaign && !o.balance) {
+    message = "--campaign is for balance";
+    return 2;
+  }
   if (!o.balance && !o.autoplay && (playerGiven || startDelayGiven)) {
-    message = "--player, --seed and --start-delay are for the built-in player: add --autoplay";
+    message = "--player, --seed, --buy, --aim and --start-delay are for the built-in player: add --autoplay";
     return 2;
   }
   return -1;

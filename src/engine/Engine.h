@@ -43,9 +43,12 @@ struct Options {
   std::string player;           // built-in player's model (--player; empty: the default one)
   long seed = 0;                // built-in player's random choices (--seed)
   int startDelay = 0;           // frames the built-in player waits longer before the start button
+  std::string buy;              // built-in player buys offered shapes: "yes", "no" or empty (as its model does)
+  std::string aim;              // built-in player aims in the battle: "yes", "no" or empty (as its model does)
   std::string levels;           // balance: "A-B"
   int jobs = 0;                 // balance: parallel processes
   int delays = 1;               // balance: runs a level, each with its own start delay
+  bool campaign = false;        // balance: levels 0 to the last in order in one store, as a player plays them
   int width = 1280, height = 720;
 };
 

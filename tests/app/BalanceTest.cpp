@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "app/Balance.h"
 #include "support/RunProgram.h"
@@ -24,6 +25,7 @@ TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
       R"J({"event":"status","frame":1,"value":"RE_START"})J",
       R"J({"event":"hp","frame":1,"max":100000,"side":"player","value":100000})J",
       R"J({"event":"status","frame":600,"value":"START_ACTION"})J",
+      R"J({"blocks":20,"event":"autoplay","frame":900,"off":3,"value":"deck"})J",
       R"J({"event":"log","frame":700,"value":"status START_ACTION in a log line is not one"})J",
       R"J({"event":"hp","frame":900,"max":100000,"side":"player","value":75000})J",
       R"J({"event":"hp","frame":1000,"max":100000,"side":"enemy","value":0})J",
@@ -44,6 +46,9 @@ TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
   EXPECT_DOUBLE_EQ(r.playerHpPercent, 75.0);
   EXPECT_DOUBLE_EQ(r.enemyHpPercent, 0.0);
   EXPECT_EQ(r.errors, 1);
+  EXPECT_EQ(r.deckBlocks, 20);
+  EXPECT_EQ(r.deckOff, 3);
+  EXPECT_EQ(r.coins, 200);
 
   // Runs that were not decided: by the 10 minutes' cap (whatever the
   // controller's winner field said), or not played to it at all.
@@ -107,7 +112,18 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
   const std::vector<balance::LevelResult> runs{RunOf(11, 0, "won", 100.0), RunOf(11, 7, "undecided", 601.0),
                                                RunOf(11, 14, "won", 80.0), RunOf(11, 21, "no battle", 0.0),
                                                RunOf(11, 28, "lost", 120.0)};
-  const balance::LevelRow row = balance::RowOf(11, runs);
+  std::vector<balance::LevelResult> counted = runs;
+  for (auto [run, blocks, off] : {std::tuple{0, 20, 1}, {2, 20, 4}, {4, 10, 0}}) {
+    counted[run].deckBlocks = blocks;
+    counted[run].deckOff = off;
+    counted[run].coins = 100 * run;
+  }
+  counted[3].deckBlocks = 50;  // the failed run counts for nothing
+  counted[3].deckOff = 50;
+  const balance::LevelRow row = balance::RowOf(11, counted);
+  EXPECT_DOUBLE_EQ(row.offPercent, 100.0 * 5 / 50);
+  EXPECT_DOUBLE_EQ(row.maxOffPercent, 20.0);
+  EXPECT_EQ(row.coins, 200);  // the middle of 0, 200 and 400 (the undecided run's unknown)
   EXPECT_EQ(row.battles, 5);
   EXPECT_EQ(row.won, 2);
   EXPECT_DOUBLE_EQ(row.WinPercent(), 40.0);
@@ -137,15 +153,19 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
     EXPECT_EQ(back->failedDelays, r.failedDelays);
     EXPECT_NEAR(back->medianSeconds, r.medianSeconds, 0.05);
     EXPECT_NEAR(back->longestSeconds, r.longestSeconds, 0.05);
+    EXPECT_NEAR(back->offPercent, r.offPercent, 0.05);
+    EXPECT_NEAR(back->maxOffPercent, r.maxOffPercent, 0.05);
+    EXPECT_EQ(back->coins, r.coins);
   }
 
   // The summary names the total of undecided battles and where they were;
   // the replay lines give the command that plays such a run again.
-  std::vector<balance::LevelResult> all = runs;
+  std::vector<balance::LevelResult> all = counted;
   all.push_back(RunOf(0, 0, "won", 50.0));
   const std::string summary = balance::SummaryLine("careless", all, 2.0, 2);
   EXPECT_NE(summary.find("summary: careless, 2 levels x 5 start delays: 6 battles, 3 won (50.0 %), 1 lost, "
-                         "1 undecided (levels 11), 1 failed (levels 11); median battle 100.0 s"),
+                         "1 undecided (levels 11), 1 failed (levels 11); median battle 100.0 s; 5 of 50 blocks off "
+                         "the deck at +5 s (10.0 %)"),
             std::string::npos)
       << summary;
   EXPECT_EQ(balance::ReplayLine("careless", runs[0]), "");
@@ -153,6 +173,11 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
             "undecided: level 11, start delay 7: engines at 100.0 % (player) and 100.0 % (enemy) after 601.0 s of "
             "battle; again: blockboat --headless --play --autoplay --player careless --seed 4 --start-delay 7 "
             "--level 11 --until DISPLAY_WIN");
+  balance::PlayerOptions noBuy;
+  noBuy.buy = "no";
+  noBuy.aim = "yes";
+  const std::string again = balance::ReplayLine(noBuy, runs[1]);
+  EXPECT_NE(again.find("--until DISPLAY_WIN --buy no --aim yes"), std::string::npos) << again;
   EXPECT_EQ(balance::ReplayLine("careless", runs[3]).rfind("failed: level 11, start delay 21: no battle: still "
                                                            "MAKING_PLAYER at frame 1000; again:", 0),
             0u);
@@ -160,6 +185,7 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
   for (const std::string& other : {balance::HeaderLine(), summary, balance::ReplayLine("careless", runs[1]),
                                    std::string("   3  4/2  200.0  0  0  1.0  1.0")})
     EXPECT_FALSE(balance::ParseRow(other)) << other;
+  EXPECT_FALSE(balance::ParseRow("   3  1/2  50.0  0  0  1.0  1.0")) << "a row without the deck and coins columns";
   EXPECT_DOUBLE_EQ(balance::Median({}), 0.0);
   EXPECT_DOUBLE_EQ(balance::Median({3.0, 1.0, 2.0}), 2.0);
 }
@@ -185,6 +211,52 @@ TEST(BalanceRange, LevelsFromTheCommandLine) {
       EXPECT_NE(error.find("--levels"), std::string::npos) << c.text;
     }
   }
+}
+
+// The campaign's trace: a lost attempt, the win after it (the store's coins
+// at each build), the next level to the ending; or a run cut short.
+TEST(CampaignTrace, LossesAndCoinsPerLevel) {
+  const std::string twoLevels = Lines({
+      R"J({"event":"status","frame":100,"value":"MADE_ENEMY"})J",
+      R"J({"event":"store","frame":500,"key":"COIN","value":150})J",
+      R"J({"event":"autoplay","frame":6100,"played":0,"value":"rebuild","won":false,"next":0})J",
+      R"J({"event":"status","frame":6200,"value":"MADE_ENEMY"})J",
+      R"J({"event":"store","frame":9000,"key":"COIN","value":175})J",
+      R"J({"event":"autoplay","frame":12200,"played":0,"value":"rebuild","won":true,"next":1})J",
+      R"J({"event":"status","frame":12300,"value":"MADE_ENEMY"})J",
+      R"J({"event":"store","frame":12400,"key":"COIN","value":75})J",
+  });
+  {
+    std::istringstream in(twoLevels + Lines({R"J({"event":"autoplay","frame":18300,"value":"ending"})J",
+                                             R"J({"event":"end","frame":18400,"screen":"EndingScene"})J"}));
+    const balance::CampaignReport r = balance::ReadCampaignTrace(in);
+    ASSERT_EQ(r.levels.size(), 2u);
+    EXPECT_TRUE(r.reachedEnding);
+    EXPECT_EQ(r.levels[0].losses, 1);
+    EXPECT_TRUE(r.levels[0].won);
+    EXPECT_EQ(r.levels[0].coinsAtStart, 200);  // the game's default: nothing stored yet
+    EXPECT_EQ(r.levels[0].coinsAfter, 175);
+    EXPECT_DOUBLE_EQ(r.levels[0].playSeconds, 200.0);  // frames 100 to 6100 and 6200 to 12200
+    EXPECT_EQ(r.levels[1].level, 1);
+    EXPECT_EQ(r.levels[1].losses, 0);
+    EXPECT_EQ(r.levels[1].coinsAtStart, 175);
+    EXPECT_EQ(r.levels[1].coinsAfter, 75);
+    EXPECT_EQ(r.HardestLevel(), 0);
+    EXPECT_EQ(balance::FormatCampaignRow(r.levels[0]), "    0       1             200          175   200.0");
+    balance::PlayerOptions p;
+    p.ads = "none";
+    EXPECT_EQ(balance::CampaignSummaryLine(p, r, 2.5),
+              "campaign: answer --ads none: reached the ending after 2 levels, 1 lost (most at level 0: 1); coins 200 at "
+              "the start, 75 at the end; 307 s of play in 2.5 s");
+  }
+  std::istringstream cut(twoLevels + Lines({R"J({"event":"end","frame":15000,"screen":"GameScene"})J"}));
+  const balance::CampaignReport r = balance::ReadCampaignTrace(cut);
+  ASSERT_EQ(r.levels.size(), 2u);
+  EXPECT_FALSE(r.reachedEnding);
+  EXPECT_TRUE(r.levels[1].stopped);
+  EXPECT_FALSE(r.levels[1].won);
+  EXPECT_EQ(r.levels[1].losses, 0);  // cut short is no loss
+  EXPECT_NE(balance::FormatCampaignRow(r.levels[1]).find("<- the run stopped here"), std::string::npos);
 }
 
 // A soak trace of two levels; `secondStale` names what outlived the second.
@@ -284,7 +356,12 @@ TEST(BalanceProgram, PrintsATableOfTheLevelsItPlayed) {
       {{"balance", "--delays", "0"}, "--delays: \"0\" is not a whole number from 1"},
       {{"balance", "--player", "lazy"}, "--player: \"lazy\" is not one of answer, careless, random, edge, tapper"},
       {{"balance", "--start-delay", "7"}, "balance takes --delays N"},
-      {{"balance", "--play", "--player", "careless"}, "--player and --delays are for the report"},
+      {{"balance", "--play", "--player", "careless"}, "--player, --delays, --buy, --aim, --ads and --campaign are for"},
+      {{"balance", "--buy", "maybe"}, "--buy: \"maybe\" is not yes or no"},
+      {{"--headless", "--aim", "no"}, "are for the built-in player: add --autoplay"},
+      {{"--headless", "--autoplay", "--campaign"}, "--campaign is for balance"},
+      {{"balance", "--campaign", "--levels", "0-3"}, "--levels, --delays and --jobs are for the report"},
+      {{"balance", "--campaign", "--ads", "a"}, "--ads is none or ab, not \"a\""},
   };
   for (const auto& c : refused) {
     const ProgramResult bad = RunBlockboat(c.args);

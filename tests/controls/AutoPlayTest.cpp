@@ -64,6 +64,19 @@ TEST(AutoPlayTurns, FewestQuarterTurnsAndTheirWay) {
     EXPECT_EQ(AutoPlayScript::QuarterTurnsTo(c.current, c.wanted), c.turns) << c.current << " -> " << c.wanted;
 }
 
+// On the deck: above its top and within its length, in the boat's frame.
+TEST(AutoPlayDeck, ABlockIsOnTheDeckAboveItsTopAndWithinItsEnds) {
+  const struct {
+    eng::Vec2 local;
+    bool on;
+  } cases[] = {
+      {{0.0f, 0.65f}, true},  {{-3.5f, 0.65f}, true}, {{3.75f, 3.0f}, true},   // a low row, at an end, high up
+      {{0.0f, 0.35f}, false}, {{0.0f, -2.0f}, false},                         // dropped through, sunk
+      {{-3.9f, 0.65f}, false}, {{4.2f, 0.2f}, false},                         // slid off an end
+  };
+  for (const auto& c : cases) EXPECT_EQ(AutoPlayScript::OnDeck(c.local), c.on) << c.local.x << ", " << c.local.y;
+}
+
 // The first level, played by the built-in player in the real program.
 TEST(AutoPlayGame, WinsTheFirstLevelWithEveryShapeOnItsAnswer) {
   const std::string dir = MakeTempDir("autoplay");
@@ -152,6 +165,28 @@ TEST(AutoPlayModels, TapperTapsTheEnemyEngineOnItsBeatInTheBattle) {
   EXPECT_EQ(s.taps.front() - s.battle, AutoPlayScript::TAP_PERIOD_FRAMES);
   for (std::size_t i = 1; i < s.taps.size(); ++i)
     EXPECT_EQ(s.taps[i] - s.taps[i - 1], AutoPlayScript::TAP_PERIOD_FRAMES) << "tap " << i;
+}
+
+// The answer player told not to buy and not to aim: it closes the offer it
+// could pay for and never touches the battle; 5 s into the battle it counts
+// its blocks on the deck.
+TEST(AutoPlayModels, AnswerWithoutBuyingOrAimingAndItsDeckCount) {
+  const auto trace = PlayLevel11({"--buy", "no", "--aim", "no"}, 1200 + BATTLE_FRAMES);
+  const Seen s = Look(trace, CLOSE);
+  ASSERT_GE(s.battle, 0);
+  EXPECT_GE(s.presses.size(), 1u);
+  EXPECT_TRUE(Look(trace, BUY).presses.empty());
+  EXPECT_TRUE(s.taps.empty());
+  int decks = 0;
+  for (const nlohmann::json& e : trace) {
+    if (e.value("event", "") != "autoplay" || e.value("value", "") != "deck") continue;
+    ++decks;
+    EXPECT_EQ(e.value("frame", 0L) - s.battle, AutoPlayScript::DECK_CHECK_FRAMES);
+    EXPECT_GT(e.value("blocks", 0), 10) << e.dump();  // the level's own shapes, without the engine
+    EXPECT_GE(e.value("off", -1), 0) << e.dump();
+    EXPECT_LE(e.value("off", 99), e.value("blocks", 0)) << e.dump();
+  }
+  EXPECT_EQ(decks, 1);
 }
 
 // Edge (seed 1: the right end) and random (twice with one seed, once with

@@ -132,13 +132,10 @@ TEST_F(AnswerLayoutTest, NoTwoShapesOfASolutionShareACell) {
 // Dropped straight down at its answer x and angle (as answer mode serves it),
 // in serving order onto the deck, the engine and the shapes before it, every
 // shape lands at its answer y. The add and help shapes follow the own shapes.
-// Scene 2's add and help shapes stand aside at the bow, as first laid out, and
-// are left out of the drop.
 TEST_F(AnswerLayoutTest, EachShapeLandsWhereItsAnswerStands) {
   for (int scene = 0; scene <= catalogue.GetLastSceneNumber(); ++scene) {
     std::set<Cell> occupied = ENGINE_CELLS;
     for (const Placed& p : PlayerShapes(catalogue, scene)) {
-      if (scene == 2 && p.type != BlockType::ORIGINAL) continue;
       SCOPED_TRACE(Describe(scene, p));
       const Vector3& a = p.entry->answerPosition;
       // The shape's cells relative to its origin's height.

@@ -133,7 +133,7 @@ TEST_F(SceneAssemblyTest, HeightLimitReachedAtExactly2_75) {
   EXPECT_FALSE(scs->heightFull);
   ASSERT_NE(Moving(), nullptr);
   EXPECT_EQ(Moving()->name(), "ShapeT7Pref(Clone)");
-  EXPECT_EQ(Moving()->position().x, -4.0f);
+  EXPECT_EQ(Moving()->position().x, -2.5f);
 
   LogCapture log;
   Land(2.75f);
@@ -176,15 +176,15 @@ TEST(SceneControllerGrid, AlignToGrid) {
 }
 
 TEST_F(SceneAssemblyTest, AnswerModeServesAtTheAnswerXAndAngle) {
-  StartLevel(2);  // X1 at -7.75, T1 at -4.5, T2 at -5.5 turned 180
+  StartLevel(2);  // X1 at -7.25, T1 at -2.5, T2 at -4.5 turned 180
   scs->AnswerMode = true;
   PressStart();
-  EXPECT_EQ(Moving()->position(), eng::Vec2(-7.75f, 3.5f));
+  EXPECT_EQ(Moving()->position(), eng::Vec2(-7.25f, 3.5f));
   Land();
-  EXPECT_EQ(Moving()->position(), eng::Vec2(-4.5f, 3.5f));
+  EXPECT_EQ(Moving()->position(), eng::Vec2(-2.5f, 3.5f));
   EXPECT_EQ(Moving()->rotation(), 0.0f);
   Land();
-  EXPECT_EQ(Moving()->position(), eng::Vec2(-5.5f, 3.5f));
+  EXPECT_EQ(Moving()->position(), eng::Vec2(-4.5f, 3.5f));
   EXPECT_FLOAT_EQ(std::fmod(Moving()->rotation(), 360.0f), 180.0f);
 }
 
@@ -205,7 +205,7 @@ TEST_F(SceneAssemblyTest, LayoutViewerShowsSolutionAndEnemyBoatThenTurnsThem) {
   eng::Object* first = scs->designShapes()[0].get();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->Get<ShapeScript>()->DESIGN_TEST);
-  EXPECT_EQ(first->position(), eng::Vec2(-7.75f, -2.0f));
+  EXPECT_EQ(first->position(), eng::Vec2(-7.25f, -2.0f));
   eng::Object* enemyT6 = scs->designShapes()[6].get();
   EXPECT_EQ(enemyT6->position(), eng::Vec2(3.5f, -1.5f));  // no lift
   EXPECT_EQ(enemyT6->rotation(), 0.0f);
