@@ -473,13 +473,14 @@ TEST(SettingsTest, TheGameTellsAFailedBackgroundWrite) {
   EXPECT_NE(r.err.find("blockboat: " + said), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once: " << r.err;
   EXPECT_NE(Slurp(dir + "/error.txt").find(said), std::string::npos);
-  int traced = 0;
-  for (const auto& line : ParseTrace(r.out))
+  // Told in a frame or at the end, after the run's last line: either way once.
+  int traced = 0, coins = -1;
+  for (const auto& line : ParseTrace(r.out)) {
     traced += line["event"] == "error" && line["value"].get<std::string>().find(said) != std::string::npos;
+    if (line.contains("coins")) coins = line["coins"];
+  }
   EXPECT_EQ(traced, 1);
-  const auto lines = ParseTrace(r.out);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back()["coins"], 5);
+  EXPECT_EQ(coins, 5);
 }
 
 // The game as the player meets it: what a store of bad values gives on
