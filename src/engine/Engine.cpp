@@ -235,6 +235,7 @@ void Engine::InvokeLater(float seconds, std::function<void()> fn) {
 void Engine::BeginFrame(float dt) {
   ++frame_;
   realTime_ += dt;
+  SettingsStore::ReportFailedWrites();
   if (later_.empty()) return;
   std::vector<Later> due;
   for (auto it = later_.begin(); it != later_.end();) {
@@ -255,6 +256,9 @@ Engine::~Engine() { Shutdown(); }
 
 void Engine::Shutdown() {
   scene_.reset();
+  // Saves the screen's teardown made are on disk, and their failures told,
+  // while the log and the trace are still there.
+  SettingsStore::FinishWrites();
   Sink().Flush();
   SetLogSink(nullptr);
   CloseTrace();

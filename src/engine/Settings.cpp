@@ -1,16 +1,23 @@
 #include "engine/Settings.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -95,6 +102,116 @@ bool ReplaceFile(const std::string& finalPath, const std::function<bool(int)>& f
   return true;
 }
 
+// Writes the store's text to its file: through the link a settings file may
+// be (the player's own choice of where it lives), the file it points to is
+// replaced. False, and the whole message in error, when it cannot.
+bool WriteStore(const std::string& path, const std::string& text, std::string& error) {
+  fs::path target = path;
+  std::error_code ec;
+  for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+    const fs::path to = fs::read_symlink(target, ec);
+    if (ec || hops == 40) {
+      error = "cannot follow the settings link " + path + (ec ? ": " + ec.message() : ": too many links");
+      return false;
+    }
+    target = to.is_absolute() ? to : target.parent_path() / to;
+  }
+  std::string why;
+  if (!ReplaceFile(target.string(), [&text](int fd) { return WriteAll(fd, text.data(), text.size()); }, why)) {
+    error = "cannot save settings file " + path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+// Writes settings files on a thread of its own, in the order they were
+// handed over. A careful write (two flushes to disk and a rename) takes from
+// a millisecond to several on a busy disk, more than a frame can spare. A
+// file still waiting when a newer text for it comes takes the newer text:
+// only the newest content is written. The thread touches nothing but its own
+// queue and the files; it never logs: the main thread reports the failures
+// it recorded (at the next save, frame or wait).
+class Writer {
+ public:
+  // The process's writer; null when this process has handed nothing over
+  // yet and make is false. Never destroyed (the engine's teardown at exit
+  // still saves); the process waits for it at exit. A forked child, which has
+  // no copy of the thread, makes its own.
+  static Writer* Get(bool make) {
+    if (!current_ && make) {
+      static const bool hooked = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { current_ = nullptr; });
+        std::atexit([] { SettingsStore::FinishWrites(); });
+        return true;
+      }();
+      (void)hooked;
+      current_ = new Writer;
+    }
+    return current_;
+  }
+
+  void Hand(const std::string& path, std::string text) {
+    {
+      std::lock_guard lock(mutex_);
+      auto waiting = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == path; });
+      if (waiting != jobs_.end())
+        waiting->text = std::move(text);
+      else
+        jobs_.push_back({path, std::move(text)});
+    }
+    wake_.notify_one();
+  }
+
+  // The failures recorded since the last call; with wait, once every file
+  // handed over is written.
+  std::vector<std::string> TakeFailures(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    std::vector<std::string> out;
+    out.swap(failures_);
+    return out;
+  }
+
+ private:
+  struct Job {
+    std::string path;
+    std::string text;
+  };
+
+  Writer() : thread_([this] { Run(); }) {}
+
+  [[noreturn]] void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !jobs_.empty(); });
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      std::string error;
+      const bool ok = WriteStore(job.path, job.text, error);
+      lock.lock();
+      busy_ = false;
+      if (!ok) failures_.push_back(std::move(error));
+      if (jobs_.empty()) idle_.notify_all();
+    }
+  }
+
+  static inline Writer* current_ = nullptr;  // main thread only
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> jobs_;               // guarded by mutex_
+  bool busy_ = false;                  // guarded by mutex_: a job is being written
+  std::vector<std::string> failures_;  // guarded by mutex_
+  std::thread thread_;                 // last: starts once the rest is set up
+};
+
+// Tells the player each failed write; true when there was none.
+bool ReportFailures(const std::vector<std::string>& failures) {
+  for (const std::string& f : failures) ReportError(f);
+  return failures.empty();
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) {}
@@ -115,6 +232,7 @@ void SettingsStore::Load() {
   fromFile_.clear();
   savesRefused_ = false;
   if (path_.empty()) return;
+  FinishWrites();  // the file as last saved
   // Non-blocking, so that a pipe in the file's place does not hang the start.
   const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   const std::string cannotRead = "cannot read settings file " + path_ + ": ";
@@ -255,25 +373,19 @@ std::string SettingsStore::Text() const {
 
 bool SettingsStore::Save() {
   if (path_.empty() || savesRefused_) return false;
-  // A settings file that is a link (the player's own choice of where it
-  // lives): the file it points to is the one replaced.
-  fs::path target = path_;
-  std::error_code ec;
-  for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
-    const fs::path to = fs::read_symlink(target, ec);
-    if (ec || hops == 40) {
-      LogError("cannot follow the settings link " + path_ + (ec ? ": " + ec.message() : ": too many links"));
-      return false;
-    }
-    target = to.is_absolute() ? to : target.parent_path() / to;
-  }
-  const std::string text = Text();
-  std::string error;
-  if (!ReplaceFile(target.string(), [&text](int fd) { return WriteAll(fd, text.data(), text.size()); }, error)) {
-    LogError("cannot save settings file " + path_ + ": " + error);
-    return false;
-  }
+  Writer& writer = *Writer::Get(true);
+  ReportFailures(writer.TakeFailures(false));
+  writer.Hand(path_, Text());
   return true;
+}
+
+bool SettingsStore::FinishWrites() {
+  Writer* writer = Writer::Get(false);
+  return !writer || ReportFailures(writer->TakeFailures(true));
+}
+
+void SettingsStore::ReportFailedWrites() {
+  if (Writer* writer = Writer::Get(false)) ReportFailures(writer->TakeFailures(false));
 }
 
 }  // namespace eng

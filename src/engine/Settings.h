@@ -16,7 +16,9 @@
 // Writes go to a temporary file of a unique name, created exclusively beside
 // the file, flushed to disk and renamed over it; a settings file that is a
 // symbolic link has the file it points to replaced. An interrupted write
-// leaves the old file.
+// leaves the old file. They happen on a writer thread of their own, started
+// by the process's first save, so a busy disk never holds up a frame; the
+// store itself is used from the main thread only.
 #include <map>
 #include <set>
 #include <string>
@@ -36,7 +38,8 @@ class SettingsStore {
   explicit SettingsStore(std::string filePath);
   // Points the store at another file and reads it; the bounds stay.
   void Open(std::string filePath);
-  // Reads the file (see the top of this header for what a bad one gives).
+  // Reads the file as last saved, once every write handed over is done (see
+  // the top of this header for what a bad file gives).
   void Load();
   // Reads the bytes as the file's content: the reader on its own, also for
   // tests and fuzzing. Returns why the bytes are damaged (nullptr when they
@@ -54,9 +57,19 @@ class SettingsStore {
   void SetInt(std::string_view key, int value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Writes the file atomically; false (logged) when it cannot, and false
-  // without a further message in a run whose file could not be read.
+  // Hands the text to the writer thread and returns at once; a file still
+  // waiting to be written takes the newer text. False with no file path, and
+  // false without a further message in a run whose file could not be read.
+  // A write that fails is told the player (error log and standard error) by
+  // the next Save, ReportFailedWrites or FinishWrites, whichever comes first.
   bool Save();
+  // Waits until every file handed over (by any store) is written; false
+  // (reported) when one could not be since the last report. Load, the
+  // engine's Shutdown and the process's exit call it.
+  static bool FinishWrites();
+  // Reports the failed writes recorded so far, without waiting; the engine
+  // calls it every frame.
+  static void ReportFailedWrites();
   // The text Save writes: every entry of the file as read, with the game's
   // own changes.
   std::string Text() const;

@@ -40,6 +40,10 @@ std::vector<std::string> Names(const std::string& dir) {
   return out;
 }
 
+// Saves and waits until the file is written: for tests that read the file
+// itself right after.
+bool SaveNow(eng::SettingsStore& s) { return s.Save() && eng::SettingsStore::FinishWrites(); }
+
 // Error lines logged while it lives.
 struct Errors : eng::LogSink {
   Errors() { eng::SetLogSink(this); }
@@ -98,7 +102,7 @@ TEST(SettingsTest, DamagedFilesAreKeptAsideAndReadAsDefaults) {
     EXPECT_NE(errors.lines[0].find("kept as " + path + ".damaged"), std::string::npos) << errors.lines[0];
     EXPECT_EQ(Slurp(path + ".damaged"), text) << label;
     s.SetInt("COIN", 9);
-    ASSERT_TRUE(s.Save()) << label;
+    ASSERT_TRUE(SaveNow(s)) << label;
     EXPECT_EQ(Slurp(path + ".damaged"), text) << label;
     eng::SettingsStore r(path);
     r.Load();
@@ -176,7 +180,7 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
     }
     // The game changes the coins only.
     s.SetInt("COIN", 123);
-    ASSERT_TRUE(s.Save());
+    ASSERT_TRUE(SaveNow(s));
     const nlohmann::json before = nlohmann::json::parse(text, nullptr, false, /*ignore_comments=*/false);
     const nlohmann::json after = nlohmann::json::parse(Slurp(path), nullptr, false);
     ASSERT_TRUE(after.is_object()) << Slurp(path);
@@ -186,7 +190,7 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
     // Once the game sets the key, its own value replaces the file's.
     s.SetInt("LEVEL", 5);
     s.DeleteKey("NEWER");
-    ASSERT_TRUE(s.Save());
+    ASSERT_TRUE(SaveNow(s));
     EXPECT_EQ(nlohmann::json::parse(Slurp(path)),
               nlohmann::json::parse(R"({"LEVEL": 5, "COIN": 123, "SOUND": 0})"))
         << label;
@@ -295,7 +299,7 @@ TEST(SettingsTest, LinksAreUpdatedThroughAndPlantedLinksNeverFollowed) {
   s.Load();
   EXPECT_EQ(s.GetInt("LEVEL", 0), 3);
   s.SetInt("LEVEL", 4);
-  ASSERT_TRUE(s.Save());
+  ASSERT_TRUE(SaveNow(s));
   EXPECT_TRUE(fs::is_symlink(path));
   EXPECT_EQ(nlohmann::json::parse(Slurp(real)), nlohmann::json::parse(R"({"LEVEL": 4})"));
   EXPECT_EQ(Slurp(victim), "keep me");
@@ -315,30 +319,85 @@ TEST(SettingsTest, LinksAreUpdatedThroughAndPlantedLinksNeverFollowed) {
   n.Load();
   EXPECT_FALSE(n.savesRefused());
   n.SetInt("COIN", 1);
-  ASSERT_TRUE(n.Save());
+  ASSERT_TRUE(SaveNow(n));
   EXPECT_TRUE(fs::is_symlink(fresh));
   EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/elsewhere/new.json")), nlohmann::json::parse(R"({"COIN": 1})"));
 }
 
+// Two instances of the game on one data folder, each saving as fast as it
+// can: every write of both succeeds.
 TEST(SettingsTest, TwoInstancesSavingAtOnceBothSucceed) {
   const std::string dir = MakeTempDir("concurrent");
   const std::string path = dir + "/settings.json";
-  eng::SettingsStore a(path), b(path);
-  a.SetInt("COIN", 1);
-  b.SetInt("COIN", 2);
-  int failedA = 0, failedB = 0;
-  std::thread ta([&] {
-    for (int i = 0; i < 200; ++i) failedA += !a.Save();
-  });
-  std::thread tb([&] {
-    for (int i = 0; i < 200; ++i) failedB += !b.Save();
-  });
-  ta.join();
-  tb.join();
-  EXPECT_EQ(failedA + failedB, 0);
+  pid_t children[2];
+  for (int coins : {1, 2}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      eng::SettingsStore s(path);
+      s.SetInt("COIN", coins);
+      int failed = 0;
+      for (int i = 0; i < 200; ++i) failed += !SaveNow(s);
+      _exit(std::min(failed, 100));
+    }
+    children[coins - 1] = pid;
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
+  }
   eng::SettingsStore r(path);
   r.Load();
   EXPECT_TRUE(r.GetInt("COIN", 0) == 1 || r.GetInt("COIN", 0) == 2);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
+}
+
+// Saves return before the file is written: whatever the order of saves of
+// several files, each file ends as last saved, and a store loading the file
+// reads the latest save.
+TEST(SettingsTest, SavesInARowEndAsTheLastOne) {
+  const std::string dir = MakeTempDir("writer");
+  eng::SettingsStore a(dir + "/a.json"), b(dir + "/b.json");
+  for (int i = 1; i <= 200; ++i) {
+    a.SetInt("COIN", i);
+    ASSERT_TRUE(a.Save());
+    b.SetInt("LEVEL", 1000 - i);
+    ASSERT_TRUE(b.Save());
+    if (i % 50 == 0) {
+      eng::SettingsStore reread(dir + "/a.json");
+      reread.Load();
+      EXPECT_EQ(reread.GetInt("COIN", -1), i);
+    }
+  }
+  ASSERT_TRUE(eng::SettingsStore::FinishWrites());
+  EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/a.json")), nlohmann::json::parse(R"({"COIN": 200})"));
+  EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/b.json")), nlohmann::json::parse(R"({"LEVEL": 800})"));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.json", "b.json"}));
+}
+
+// A process that ends right after saving (exit() without any wait) still
+// leaves the file as last saved, and no temporary file.
+TEST(SettingsTest, ExitWaitsForThePendingWrites) {
+  const std::string dir = MakeTempDir("exit");
+  const std::string path = dir + "/settings.json";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    eng::SettingsStore s(path);
+    for (int i = 1; i <= 50; ++i) {
+      for (int k = 0; k < 100; ++k) s.SetInt("KEY" + std::to_string(k), i);
+      s.Save();
+    }
+    std::exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const nlohmann::json j = nlohmann::json::parse(Slurp(path), nullptr, false);
+  ASSERT_TRUE(j.is_object()) << Slurp(path);
+  EXPECT_EQ(j.size(), 100u);
+  EXPECT_EQ(j["KEY99"], 50);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
 }
 
@@ -347,7 +406,7 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   const std::string path = dir + "/settings.json";
   eng::SettingsStore s(path);
   s.SetInt("LEVEL", 4);
-  ASSERT_TRUE(s.Save());
+  ASSERT_TRUE(SaveNow(s));
   const std::string before = Slurp(path);
   // A disk that fills up part-way: no file may grow past a few bytes.
   rlimit old{};
@@ -358,7 +417,7 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   s.SetInt("LEVEL", 5);
   Errors errors;
-  const bool saved = s.Save();
+  const bool saved = SaveNow(s);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved);
@@ -366,6 +425,7 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   EXPECT_NE(errors.lines[0].find("cannot save settings file " + path), std::string::npos) << errors.lines[0];
   EXPECT_EQ(Slurp(path), before);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
+  EXPECT_TRUE(eng::SettingsStore::FinishWrites()) << "a failure is told once";
   eng::SettingsStore r(path);
   r.Load();
   EXPECT_EQ(r.GetInt("LEVEL", 0), 4);
@@ -385,11 +445,42 @@ TEST(SettingsTest, StaleTemporaryFileDoesNotMatter) {
   EXPECT_TRUE(s.Save());
 }
 
-TEST(SettingsTest, UnwritableFolderIsLoggedNotFatal) {
+// A write that fails on the writer thread is told, once, by the wait.
+TEST(SettingsTest, UnwritableFolderIsReportedNotFatal) {
+  Errors errors;
   eng::SettingsStore s("/proc/blockboat-no-such-folder/settings.json");
   s.SetInt("LEVEL", 1);
-  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(s.Save());  // handed over
+  EXPECT_FALSE(eng::SettingsStore::FinishWrites());
   EXPECT_EQ(s.GetInt("LEVEL", 0), 1);
+  ASSERT_EQ(errors.lines.size(), 1u) << errors.All();
+  EXPECT_NE(errors.lines[0].find("cannot save settings file /proc/blockboat-no-such-folder/settings.json"),
+            std::string::npos)
+      << errors.lines[0];
+  EXPECT_TRUE(eng::SettingsStore::FinishWrites()) << "a failure is told once";
+}
+
+// The game as the player meets a store it cannot write: a settings link
+// into a folder that does not exist reads as no file yet, and the save that
+// "--coins" makes fails on the writer thread. The player is told on
+// standard error and in error.txt, once, and the run plays on.
+TEST(SettingsTest, TheGameTellsAFailedBackgroundWrite) {
+  const std::string dir = MakeTempDir("gamewrite");
+  fs::create_symlink("gone/settings.json", dir + "/settings.json");
+  auto r = RunBlockboat({"--headless", "--frames", "3", "--coins", "5", "--trace", "-", "--data-dir", dir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string said = "cannot save settings file " + dir + "/settings.json: cannot create a temporary file in";
+  EXPECT_NE(r.err.find("blockboat: " + said), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once: " << r.err;
+  EXPECT_NE(Slurp(dir + "/error.txt").find(said), std::string::npos);
+  // Told in a frame or at the end, after the run's last line: either way once.
+  int traced = 0, coins = -1;
+  for (const auto& line : ParseTrace(r.out)) {
+    traced += line["event"] == "error" && line["value"].get<std::string>().find(said) != std::string::npos;
+    if (line.contains("coins")) coins = line["coins"];
+  }
+  EXPECT_EQ(traced, 1);
+  EXPECT_EQ(coins, 5);
 }
 
 // The game as the player meets it: what a store of bad values gives on
