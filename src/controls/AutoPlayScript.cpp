@@ -20,6 +20,7 @@
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeTemplates.h"
 #include "weapons/EngineWeapons.h"
+#include "weapons/WeaponScript.h"
 #include "weapons/WeaponTuning.h"
 
 namespace {
@@ -98,6 +99,88 @@ float AutoPlayScript::BallisticAngle(eng::Vec2 from, eng::Vec2 to, float speed, 
     a = std::atan((v2 + (high ? root : -root)) / (gravity * x)) * eng::kRadToDeg;
   }
   return side > 0.0f ? a : 180.0f - a;
+}
+
+eng::Vec2 AutoPlayScript::PathPoint(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t) {
+  // A physics step adds the step's gravity to the velocity, then moves.
+  return {from.x + velocity.x * t, from.y + velocity.y * t - 0.5f * f.gravity * t * (t + f.physicsStep)};
+}
+
+int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t0, float radius, float& when) {
+  const float dt = PATH_STEP / std::max(velocity.Length(), 1.0f);
+  for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
+    const eng::Vec2 p = PathPoint(f, from, velocity, t);
+    if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return -1;
+    // In the picture's place: the boat will have moved by then, and a
+    // weapon in flight will have flown on.
+    const float at = t0 + t;
+    const eng::Vec2 q = p - f.drift * at;
+    for (std::size_t i = 0; i < f.obstacles.size(); ++i) {
+      const Obstacle& o = f.obstacles[i];
+      const eng::Vec2 d = o.flying ? p - (o.centre + o.velocity * at - eng::Vec2{0.0f, 0.5f * o.fall * at * at})
+                                   : q - o.centre;
+      const bool in = o.round ? d.Length() <= o.half.x + radius
+                              : std::fabs(d.Dot(o.axis)) <= o.half.x + radius &&
+                                    std::fabs(d.x * -o.axis.y + d.y * o.axis.x) <= o.half.y + radius;
+      if (in) {
+        when = t;
+        return static_cast<int>(i);
+      }
+    }
+  }
+  return -1;
+}
+
+AutoPlayScript::Throw AutoPlayScript::BestThrow(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t0,
+                                                float firstBurst) {
+  float hitAfter = PATH_MAX_SECONDS;
+  const int whole = FirstHit(f, from, velocity, t0, f.shellRadius, hitAfter);
+  Throw best{whole >= 0 ? f.obstacles[whole].shellScore : 0.0f, -1.0f};
+  const float step = BURST_SAMPLE_FRAMES * f.physicsStep;
+  for (float tb = firstBurst; tb < hitAfter; tb += step) {
+    const eng::Vec2 p = PathPoint(f, from, velocity, tb);
+    if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) break;
+    if ((p - (f.engineCentre + f.drift * (t0 + tb))).Length() > BURST_REACH) continue;
+    const eng::Vec2 v{velocity.x, velocity.y - f.gravity * tb};
+    float score = 0.0f;
+    for (float turn : weapon_tuning::kPelletTurns) {
+      float when = 0.0f;
+      const int hit = FirstHit(f, p, eng::Rotate(v, turn), t0 + tb, PELLET_RADIUS, when);
+      if (hit >= 0) score += f.obstacles[hit].pelletScore;
+    }
+    if (score > best.score) best = {score, tb};
+  }
+  return best;
+}
+
+int AutoPlayScript::AimAngleCount() {
+  return static_cast<int>(std::lround((AIM_MAX_ANGLE - AIM_MIN_ANGLE) / AIM_SCAN_STEP)) + 1;
+}
+
+float AutoPlayScript::BestAngle(const Field& f, eng::Vec2 from, float speed, float t0,
+                                const std::vector<float>* survival) {
+  const int count = AimAngleCount();
+  std::vector<float> worth(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    worth[i] = BestThrow(f, from, eng::Rotate({speed, 0.0f}, AIM_MIN_ANGLE + i * AIM_SCAN_STEP), t0, 0.0f).score;
+    if (survival && i < static_cast<int>(survival->size())) worth[i] *= (*survival)[i];
+  }
+  // A throw is as good as it and its neighbours: the boats sway and the aim is set to a tolerance.
+  int best = -1;
+  float bestWorth = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const float w = 0.5f * worth[i] + 0.25f * ((i > 0 ? worth[i - 1] : 0.0f) + (i + 1 < count ? worth[i + 1] : 0.0f));
+    if (w > bestWorth) {
+      bestWorth = w;
+      best = i;
+    }
+  }
+  // (Of equally good throws the lowest: it flies the shortest time. The
+  // middle of the run measured worse over the 26 levels.)
+  if (best >= 0) return AIM_MIN_ANGLE + best * AIM_SCAN_STEP;
+  // Nothing worth a throw in reach: the flat arc at where the engine will be.
+  const float flight = (f.engineCentre - from).Length() / std::max(speed, 1.0f);
+  return BallisticAngle(from, f.engineCentre + f.drift * (t0 + flight), speed, f.gravity);
 }
 
 const AutoPlayScript::PlayerModel& AutoPlayScript::ModelNamed(std::string_view name) {
@@ -232,7 +315,14 @@ void AutoPlayScript::Decide() {
     if (eng::Object* b = ReadyButton(TITLE_PLAY); b && MouseFree()) PressButton(*b, 1);
     return;
   }
-  if (Gcs->GetGameStatus() == GameStatus::MADE_ENEMY) levelPlayed = GameControllerScript::sLevel;
+  if (Gcs->GetGameStatus() == GameStatus::MADE_ENEMY) {
+    levelPlayed = GameControllerScript::sLevel;
+    // A new battle: nothing learnt in the last one holds.
+    places.clear();
+    thrown.clear();
+    intercepted.clear();
+    flightBucket = -1;
+  }
   NoteRebuild();
   // The fast button is let go as soon as its shape is no longer steered.
   if (holdingFast && Scs->GetMovingBlock() != steered.get()) ReleaseMouse();
@@ -448,62 +538,6 @@ void AutoPlayScript::ChooseTarget(const eng::Object& shape, const ShapeInfoClass
   }
 }
 
-AutoPlayScript::Shot AutoPlayScript::PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const {
-  const unsigned mask = eng::LayerMask({"EnemyBlock"});
-  const eng::PhysicsWorld& physics = scene().physics();
-  const eng::Vec2 goal = target.position();
-  // What a shell thrown at `angle` meets first, and where.
-  auto fly = [&](float angle, eng::Vec2& where) -> const eng::Object* {
-    const eng::Vec2 v = eng::Rotate({speed, 0.0f}, angle);
-    const float dt = PATH_STEP / std::max(speed, 1.0f);
-    for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
-      const eng::Vec2 p{from.x + v.x * t, from.y + v.y * t - 0.5f * gravity * t * t};
-      if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return nullptr;
-      if (p.x < 0.0f) continue;  // the enemy's things stand right of the middle
-      const eng::Vec2 r{SHELL_HALF_SIZE, SHELL_HALF_SIZE};
-      for (const eng::OverlapHit& h : physics.OverlapBox(p - r, p + r, mask)) {
-        if (!h.object || (h.collider && h.collider->isTrigger())) continue;
-        where = p;
-        return h.object;
-      }
-    }
-    return nullptr;
-  };
-  // The widest run of angles that reach the engine block untouched; its middle
-  // stands the most sway of the boats.
-  Shot best;
-  float bestDistance = 1e9f;
-  int runStart = -1, bestRunStart = -1, bestRunLength = 0;
-  const int count = static_cast<int>((AIM_MAX_ANGLE - AIM_MIN_ANGLE) / AIM_SCAN_STEP) + 1;
-  for (int i = 0; i <= count; ++i) {
-    bool clear = false;
-    if (i < count) {
-      const float angle = AIM_MIN_ANGLE + i * AIM_SCAN_STEP;
-      eng::Vec2 where;
-      const eng::Object* hit = fly(angle, where);
-      clear = hit && (hit == &target || hit->IsDescendantOf(&target));
-      if (hit && !clear && hit->Get<BlockScript>() && (where - goal).Length() < bestDistance) {
-        // Blocked: remember the throw whose obstacle, a block that can be
-        // broken (not the boat), stands nearest the engine.
-        bestDistance = (where - goal).Length();
-        best = {angle, false, where};
-      }
-    }
-    if (clear && runStart < 0) runStart = i;
-    if (!clear && runStart >= 0) {
-      if (i - runStart > bestRunLength) {
-        bestRunLength = i - runStart;
-        bestRunStart = runStart;
-      }
-      runStart = -1;
-    }
-  }
-  if (bestRunLength > 0) return {AIM_MIN_ANGLE + (bestRunStart + (bestRunLength - 1) * 0.5f) * AIM_SCAN_STEP, true, goal};
-  if (bestDistance < 1e9f) return best;
-  // Nothing met at all (the target is out of the scene's reach): the flat arc.
-  return {BallisticAngle(from, goal, speed, gravity), true, goal};
-}
-
 eng::Object* AutoPlayScript::EnemyEngineBlock() const {
   eng::Object* enemyShape = Gcs->engineEnemy.get();
   return enemyShape ? enemyShape->FindChild(ENGINE_BLOCK) : nullptr;
@@ -523,39 +557,186 @@ void AutoPlayScript::TapEngine(bool pressedNow) {
   nextEngineTapFrame += TAP_PERIOD_FRAMES;
 }
 
+void AutoPlayScript::NoteMotion(const eng::Object& enemyEngine, const eng::Object& playerEngine) {
+  if (!places.empty() && places.back().frame == actedFrame) return;
+  places.push_back({actedFrame, enemyEngine.position(), playerEngine.position()});
+  if (places.size() > static_cast<std::size_t>(DRIFT_FRAMES) + 1) places.erase(places.begin());
+}
+
+AutoPlayScript::Field AutoPlayScript::TakeField(const eng::Object& enemyEngine,
+                                                const EngineWeaponScriptInhWeaponScript& shell) const {
+  Field f;
+  f.gravity = -scene().physics().gravity().y * shell.gravitySet;
+  f.physicsStep = eng::kFixedStep;
+  for (const eng::Collider* c : shell.object().colliders())
+    if (c->shape() == eng::ColliderShape::Circle)
+      f.shellRadius = c->radius() * std::fabs(shell.object().lossyScale().x);
+  f.engineCentre = enemyEngine.position();
+  if (places.size() >= 2 && places.back().frame > places.front().frame)
+    f.drift = (places.back().enemy - places.front().enemy) *
+              (1.0f / ((places.back().frame - places.front().frame) * eng::kFixedStep));
+  // What a hit takes off a block, by the tables, and what it is worth.
+  const int shellImpact = Gcs->GetImpact(WeaponId::ENGINE_WEAPON);
+  const int pelletImpact = Gcs->GetImpact(WeaponId::SMALL_ENGINE_WEAPON);
+  auto worth = [](const BlockScript& b, bool engine, int impact, WeaponId weapon) {
+    const float taken = static_cast<float>(BlockScript::GetCompatibilityRate(b.blockId, weapon)) * impact;
+    return engine ? taken : SHIELD_WEIGHT * std::clamp(taken, 0.0f, static_cast<float>(b.hitPoint));
+  };
+  const unsigned mask = eng::LayerMask({"EnemyBlock", "EnemyWeapon"});
+  const float g = -scene().physics().gravity().y;
+  scene().physics().QueryAabb({-PATH_FAR_X, PATH_FLOOR_Y}, {PATH_FAR_X, -PATH_FLOOR_Y * 4.0f}, mask,
+                              [&](const eng::OverlapHit& h) {
+    if (!h.object || !h.collider || h.collider->isTrigger()) return true;
+    const eng::Object& o = *h.object;
+    const eng::Vec2 scale{std::fabs(o.lossyScale().x), std::fabs(o.lossyScale().y)};
+    Obstacle ob;
+    ob.axis = o.right();
+    switch (h.collider->shape()) {
+      case eng::ColliderShape::Circle:
+        ob.round = true;
+        ob.centre = o.TransformPoint(h.collider->offset());
+        ob.half = {h.collider->radius() * scale.x, h.collider->radius() * scale.x};
+        break;
+      case eng::ColliderShape::Box:
+        ob.centre = o.TransformPoint(h.collider->offset());
+        ob.half = {0.5f * h.collider->size().x * scale.x, 0.5f * h.collider->size().y * scale.y};
+        break;
+      default: {  // a polygon: its box on the object's axes
+        eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const eng::Vec2& p : h.collider->points()) {
+          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        if (lo.x > hi.x) return true;
+        ob.centre = o.TransformPoint((lo + hi) * 0.5f);
+        ob.half = {0.5f * (hi.x - lo.x) * scale.x, 0.5f * (hi.y - lo.y) * scale.y};
+        break;
+      }
+    }
+    if (const eng::Body* body = h.collider->attachedBody(); body && o.Get<WeaponScript>() &&
+                                                           body->type() == eng::BodyType::Dynamic) {
+      ob.flying = true;
+      ob.velocity = body->velocity();
+      ob.fall = g * body->gravityScale();
+      f.obstacles.push_back(ob);
+      return true;
+    }
+    if (ob.centre.x < 0.0f) return true;  // the player's side: nothing of the enemy boat's
+    ob.engine = &o == &enemyEngine || o.IsDescendantOf(&enemyEngine);
+    const eng::Object* owner = &o;
+    while (owner && !owner->Get<BlockScript>() && !owner->Get<WeaponScript>()) owner = owner->parent();
+    if (const BlockScript* b = owner ? owner->Get<BlockScript>() : nullptr) {
+      ob.shellScore = worth(*b, ob.engine, shellImpact, WeaponId::ENGINE_WEAPON);
+      ob.pelletScore = worth(*b, ob.engine, pelletImpact, WeaponId::SMALL_ENGINE_WEAPON);
+    }
+    f.obstacles.push_back(ob);
+    return true;
+  });
+  return f;
+}
+
+namespace {
+
+int SurvivalBucketOf(float angle) {
+  return static_cast<int>(std::floor((angle - AutoPlayScript::AIM_MIN_ANGLE) / AutoPlayScript::SURVIVAL_BUCKET));
+}
+
+}  // namespace
+
+void AutoPlayScript::FollowShell(eng::Object* shellObject, const EngineWeaponScriptInhWeaponScript* shell,
+                                 const eng::Object& enemyEngine) {
+  if (flightBucket >= 0 && !flightShell) {
+    // The one followed is gone: met in the air, unless the player burst it
+    // or it met the obstacle foreseen for it.
+    if (burstShellId != flightShellId && (flightMetWeapon || flightHitLeft > INTERCEPT_MARGIN_FRAMES * eng::kFixedStep))
+      ++intercepted[flightBucket];
+    flightBucket = -1;
+  }
+  if (flightBucket >= 0 && (flightShell.get() != shellObject || shell->burst)) {
+    flightBucket = -1;  // burst, or another shell is the one a touch reaches: no longer followed
+    return;
+  }
+  const bool flying = shell && shell->launchedCheck && !shell->burst && shellObject->body();
+  if (!flying) return;
+  if (flightBucket < 0) {
+    if (flightShell.get() == shellObject) return;  // followed already, and let go
+    const int buckets = SurvivalBucketOf(AIM_MAX_ANGLE) + 1;
+    thrown.resize(static_cast<std::size_t>(buckets), 0);
+    intercepted.resize(static_cast<std::size_t>(buckets), 0);
+    flightShell = shellObject->ref();
+    flightShellId = shellObject->id();
+    flightBucket = std::clamp(SurvivalBucketOf(shellObject->rotation()), 0, buckets - 1);
+    ++thrown[flightBucket];
+  }
+  float when = PATH_MAX_SECONDS;
+  const Field f = TakeField(enemyEngine, *shell);
+  const int hit = FirstHit(f, shellObject->position(), shellObject->body()->velocity(), 0.0f, f.shellRadius, when);
+  flightHitLeft = hit < 0 ? PATH_MAX_SECONDS : when;
+  flightMetWeapon = hit >= 0 && f.obstacles[hit].flying;
+}
+
+std::vector<float> AutoPlayScript::Survival() const {
+  std::vector<float> share(static_cast<std::size_t>(AimAngleCount()), 1.0f);
+  if (thrown.empty()) return share;
+  const int buckets = static_cast<int>(thrown.size());
+  for (std::size_t i = 0; i < share.size(); ++i) {
+    const int b = SurvivalBucketOf(AIM_MIN_ANGLE + static_cast<float>(i) * AIM_SCAN_STEP);
+    int n = 0, met = 0;
+    for (int k = std::max(0, b - 1); k <= std::min(buckets - 1, b + 1); ++k) {
+      n += thrown[k];
+      met += intercepted[k];
+    }
+    share[i] = (1.0f + static_cast<float>(n - met)) / (1.0f + static_cast<float>(n));
+  }
+  return share;
+}
+
 void AutoPlayScript::Aim() {
-  if (!IsAction(Gcs->GetGameStatus()) || liftFrame >= 0 || actedFrame < nextAimFrame) return;
+  if (!IsAction(Gcs->GetGameStatus())) return;
   eng::Object* engineShape = Gcs->enginePlayer.get();
   eng::Object* enemyBlock = EnemyEngineBlock();
   if (!engineShape || !enemyBlock) return;
-
+  NoteMotion(*enemyBlock, *engineShape);
   eng::Object* shellObject = Gcs->playerEngineWeapon.get();
   auto* shell = ShellOf(shellObject);
+  FollowShell(shellObject, shell, *enemyBlock);
+  if (liftFrame >= 0 || actedFrame < nextAimFrame) return;
   if (!shell) return;
   if (shell->launchedCheck) {
     // In flight, and still the one a touch bursts (until the next shell is
-    // loaded, a touch aims that one instead): burst it before what it would
-    // meet short of the engine.
-    if (!shell->burst && shellObject == plannedShell.get() && !plan.clear && burstShell.get() != shellObject &&
-        (shellObject->position() - plan.obstacle).Length() < BURST_DISTANCE) {
+    // loaded, a touch aims that one instead): burst it when the fan from
+    // where it will be at the burst is its best use.
+    const eng::Body* body = shellObject->body();
+    if (shell->burst || shellObject != plannedShell.get() || burstShell.get() == shellObject || !body) return;
+    const float lag = BURST_LAG_FRAMES * eng::kFixedStep;
+    const Throw best = BestThrow(TakeField(*enemyBlock, *shell), shellObject->position(), body->velocity(), 0.0f, lag);
+    if (best.burstAfter >= 0.0f && best.burstAfter <= lag + 0.5f * eng::kFixedStep) {
       burstShell = shellObject->ref();
+      burstShellId = shellObject->id();
       TapAbove(enemyBlock->position());
     }
     return;
   }
   // Loaded: plan its throw now and then while it waits, and aim it.
-  if (shell->launchTime - shell->deltaTimeSumLaunch < AIM_QUIET_BEFORE_LAUNCH) return;
+  const float wait = shell->launchTime - shell->deltaTimeSumLaunch;
+  if (wait < AIM_QUIET_BEFORE_LAUNCH) return;
   if (shellObject != plannedShell.get() || actedFrame >= replanFrame) {
-    const float g = -scene().physics().gravity().y * shell->gravitySet;
-    plan = PlanShot(shellObject->position(), shell->speed, g, *enemyBlock);
+    // It leaves from where the player's boat will have carried it by then.
+    eng::Vec2 from = shellObject->position();
+    if (places.size() >= 2 && places.back().frame > places.front().frame)
+      from += (places.back().player - places.front().player) *
+              (wait / ((places.back().frame - places.front().frame) * eng::kFixedStep));
+    const std::vector<float> survival = Survival();
+    planAngle = BestAngle(TakeField(*enemyBlock, *shell), from, shell->speed, wait, &survival);
     plannedShell = shellObject->ref();
-    replanFrame = actedFrame + REPLAN_FRAMES;
+    replanFrame = actedFrame + (wait < LATE_PLAN_SECONDS ? LATE_REPLAN_FRAMES : REPLAN_FRAMES);
   }
-  if (std::fabs(eng::WrapAngle(plan.angle - Gcs->GetPlayerEngineWeaponAngle())) <= AIM_TOLERANCE) return;
+  // The shell turns with its boat: its own angle is the one to set.
+  if (std::fabs(eng::WrapAngle(planAngle - shellObject->rotation())) <= AIM_TOLERANCE) return;
 
-  // The game measures the aim from the engine shape's right direction.
+  // The game turns the shell to the touch's angle from the engine shape's right direction.
   const eng::Vec2 origin = engineShape->position() + weapon_tuning::kAimOriginOffset;
-  const eng::Vec2 dir = eng::Rotate(engineShape->right(), plan.angle);
+  const eng::Vec2 dir = eng::Rotate(engineShape->right(), planAngle);
   float radius = AIM_TOUCH_RADIUS;
   const float floor = weapon_tuning::kTouchFloor + TOUCH_FLOOR_MARGIN;
   if (dir.y < 0.0f) radius = std::min(radius, (origin.y - floor) / -dir.y);

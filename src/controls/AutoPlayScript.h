@@ -11,11 +11,8 @@
 // answer x, then holds the fast button until it lands; buys add shapes while
 // the coins reach the price and closes the offer otherwise; buys help shapes
 // when offered (never while its shell is in flight: a press is a touch too);
-// aims each engine shell at the enemy's engine block, along the middle of the
-// widest run of throws that reach it untouched (the shell hits whole), or,
-// when every throw meets a block first, at the block nearest the engine and
-// bursts the shell just before it (while a touch still bursts it: once the
-// next shell is loaded a touch aims that one); confirms the win/lose panel
+// aims each engine shell and bursts it when that is worth more than letting it
+// fly whole (see Aim); confirms the win/lose panel
 // and plays the offered videos. Every press is a mouse press at the button's
 // centre, held one frame; the fast button is held while its shape falls.
 //
@@ -70,6 +67,7 @@ class Object;
 }
 class GameControllerScript;
 class SceneControllerScript;
+class EngineWeaponScriptInhWeaponScript;
 class ShapeInfoClass;
 
 class AutoPlayScript : public eng::Behaviour {
@@ -84,7 +82,7 @@ class AutoPlayScript : public eng::Behaviour {
   };
   // What a model does once the battle is on.
   enum class Battle {
-    AIM,         // aims each engine shell at the enemy's engine and bursts it short of blocks in the way
+    AIM,         // aims each engine shell at the enemy's engine, leading it, and bursts it when the fan pays
     HANDS_OFF,   // nothing: the shell flies at the angle it has
     TAP_ENGINE,  // taps the enemy engine's place every TAP_PERIOD_FRAMES, whatever the shell is doing
   };
@@ -116,7 +114,7 @@ class AutoPlayScript : public eng::Behaviour {
   // A shape whose angle is off a quarter turn by more than this is still turning, degrees.
   static constexpr float TURNING_TOLERANCE = 3.0f;
   // The aim is re-set when it is off the wanted angle by more than this, degrees.
-  static constexpr float AIM_TOLERANCE = 0.75f;
+  static constexpr float AIM_TOLERANCE = 0.3f;
   // Aiming stops this long before the shell's launch, seconds, so that an
   // aiming touch never meets a shell that has just been launched.
   static constexpr float AIM_QUIET_BEFORE_LAUNCH = 0.1f;
@@ -125,23 +123,45 @@ class AutoPlayScript : public eng::Behaviour {
   // Touches at or below this y are not taken as aiming (the button strip), world units.
   static constexpr float TOUCH_FLOOR = -2.5f;
   static constexpr float TOUCH_FLOOR_MARGIN = 0.1f;
-  // A shell whose way to the engine is blocked is burst this far before the
-  // obstacle, world units.
-  static constexpr float BURST_DISTANCE = 1.2f;
-  // Aiming: the throws looked at, degrees, and how often the plan is made anew.
+  // Aiming: the world angles of the throws looked at, degrees; how often the
+  // plan is made anew while the shell waits, frames.
   static constexpr float AIM_MIN_ANGLE = -20.0f;
   static constexpr float AIM_MAX_ANGLE = 80.0f;
-  static constexpr float AIM_SCAN_STEP = 2.0f;
+  static constexpr float AIM_SCAN_STEP = 0.5f;
   static constexpr int REPLAN_FRAMES = 30;
   static constexpr float AIM_TOUCH_MIN_RADIUS = 0.5f;
-  // A planned throw is followed in steps of this length, world units, for at
-  // most this long, and ends at the sea or beyond the right edge.
+  // A throw is followed in steps of this length, world units, for at most
+  // this long, and ends at the sea or beyond the right edge.
   static constexpr float PATH_STEP = 0.25f;
   static constexpr float PATH_MAX_SECONDS = 4.0f;
   static constexpr float PATH_FLOOR_Y = -4.5f;
   static constexpr float PATH_FAR_X = 10.0f;
-  // Half the size of a shell, world units.
-  static constexpr float SHELL_HALF_SIZE = 0.12f;
+  // The radius of a pellet (the pellet template's circle), world units.
+  static constexpr float PELLET_RADIUS = 0.075f;
+  // Bursts are looked at where the shell is within this of the enemy's
+  // engine, world units, every BURST_SAMPLE_FRAMES of its flight.
+  static constexpr float BURST_REACH = 5.0f;
+  static constexpr int BURST_SAMPLE_FRAMES = 2;
+  // Frames from the burst touch to the burst (the touch is read in the
+  // frame's steps after the built-in player's act; the shell bursts in its
+  // own step after that): the shell's place a burst now starts the fan from.
+  static constexpr int BURST_LAG_FRAMES = 1;
+  // What a hit on a block in front of the engine is worth against the same
+  // hit points off the engine: it wears the cover down (at most the block's
+  // hit points count).
+  static constexpr float SHIELD_WEIGHT = 0.2f;
+  // The enemy engine's motion is taken over this many frames to lead it.
+  static constexpr int DRIFT_FRAMES = 10;
+  // Close to the launch the plan is made anew more often, frames; "close" is
+  // within this many seconds.
+  static constexpr int LATE_REPLAN_FRAMES = 4;
+  static constexpr float LATE_PLAN_SECONDS = 0.4f;
+  // The weapons that will be launched during a flight cannot be seen before:
+  // the shells that meet a weapon in the air (or are gone more than this many
+  // frames before the hit foreseen for them) are counted against their launch
+  // angle, in buckets of this many degrees, taken with a bucket on either side.
+  static constexpr int INTERCEPT_MARGIN_FRAMES = 3;
+  static constexpr float SURVIVAL_BUCKET = 1.0f;
   // Where the engine's aim starts, from the engine shape's place (as the game aims).
   static constexpr eng::Vec2 AIM_ORIGIN_OFFSET{0.35f, -0.35f};
   // Objects left from a level when the next is built must be gone this many
@@ -168,6 +188,56 @@ class AutoPlayScript : public eng::Behaviour {
   // the target is out of reach, the angle of the farthest throw towards it.
   static float BallisticAngle(eng::Vec2 from, eng::Vec2 to, float speed, float gravity, bool high = false);
 
+  // --- aiming: arithmetic on a picture of the enemy boat ---
+  // One collider of the enemy boat or of an enemy weapon (a shell meets
+  // those too, loaded or in flight), as a box on its own axes (or a circle).
+  struct Obstacle {
+    eng::Vec2 centre;            // world, when the picture was taken
+    eng::Vec2 axis{1.0f, 0.0f};  // the box's x direction, a unit vector
+    eng::Vec2 half;              // half its size along its axes (a circle: radius in x)
+    bool round = false;
+    bool engine = false;         // part of the enemy's engine block
+    // A weapon in flight moves on its own (not with the boat): its velocity
+    // and its downward acceleration, units/s and units/s/s.
+    bool flying = false;
+    eng::Vec2 velocity;
+    float fall = 0.0f;
+    float shellScore = 0.0f;     // what a whole shell's hit on it is worth
+    float pelletScore = 0.0f;    // what a pellet's hit on it is worth
+  };
+  struct Field {
+    std::vector<Obstacle> obstacles;
+    eng::Vec2 engineCentre;     // the enemy engine's centre in the picture
+    eng::Vec2 drift;            // the enemy boat's motion, units/s (everything in it moves so)
+    float gravity = 0.0f;       // downward acceleration of the shell and its pellets, units/s/s
+    float physicsStep = 1.0f / 60.0f;  // s
+    float shellRadius = 0.15f;  // units
+  };
+  // Where a body thrown from `from` at `velocity`, `t0` s after the picture,
+  // is `t` s later, integrated as the physics steps do.
+  static eng::Vec2 PathPoint(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t);
+  // What such a body of this radius meets first: the obstacle's index, or -1
+  // (the sea, out of the scene, or nothing within PATH_MAX_SECONDS); `when`:
+  // seconds after the throw.
+  static int FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t0, float radius, float& when);
+  // The best use of a shell flying from `from` at `velocity`: whole, or burst
+  // at one of the moments looked at from `firstBurst` s on (its five pellets
+  // fanned about its velocity there). `burstAfter` < 0: whole is best.
+  struct Throw {
+    float score = 0.0f;
+    float burstAfter = -1.0f;  // s after `from`
+  };
+  static Throw BestThrow(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t0, float firstBurst);
+  // The launch angle (world degrees) whose throw, with its neighbours', is
+  // worth most; the flat arc at the engine when no throw is worth anything.
+  // `survival`, when given, holds for each angle looked at (from
+  // AIM_MIN_ANGLE in AIM_SCAN_STEP steps) the share of shells thrown so that
+  // come through the weapons in the air: each throw's worth is taken by it.
+  static float BestAngle(const Field& f, eng::Vec2 from, float speed, float t0,
+                         const std::vector<float>* survival = nullptr);
+  // The number of angles BestAngle looks at.
+  static int AimAngleCount();
+
   // Quarter turns (-1, 0, 1 or 2; positive counter-clockwise) that take a
   // shape from angle `current` to angle `wanted`, degrees.
   static int QuarterTurnsTo(float current, float wanted);
@@ -193,18 +263,31 @@ class AutoPlayScript : public eng::Behaviour {
   bool PressStartOrTitle();
   bool SteerShape();
   bool HandleOfferBoard();
-  // A throw of the engine shell: its angle, whether it reaches the engine
-  // block untouched, else where it first meets something.
-  struct Shot {
-    float angle = 20.0f;
-    bool clear = true;
-    eng::Vec2 obstacle;
-  };
-  Shot PlanShot(eng::Vec2 from, float speed, float gravity, const eng::Object& target) const;
+  // The picture of the enemy boat now (for the shell `shell`).
+  Field TakeField(const eng::Object& enemyEngine, const EngineWeaponScriptInhWeaponScript& shell) const;
+  // Notes where the enemy engine and the player's engine are, for their motion.
+  void NoteMotion(const eng::Object& enemyEngine, const eng::Object& playerEngine);
+  // Follows the player's shell in flight; counts it when something in the
+  // air met it before its foreseen hit.
+  void FollowShell(eng::Object* shellObject, const EngineWeaponScriptInhWeaponScript* shell,
+                   const eng::Object& enemyEngine);
+  // The share of shells come through at each angle BestAngle looks at.
+  std::vector<float> Survival() const;
   // Where this model steers a newly served shape (sets target*).
   void ChooseTarget(const eng::Object& shape, const ShapeInfoClass* entry);
   // The enemy's engine block, while the battle has both engines.
   eng::Object* EnemyEngineBlock() const;
+  // Aims the loaded shell and bursts the one in flight. It takes a picture
+  // of the enemy boat's colliders (each worth, for a whole shell and for a
+  // pellet, the hit points a hit takes by the stat tables' impacts and the
+  // compatibility rates: in full on the engine, SHIELD_WEIGHT of them, at most
+  // the block's, on any other block), leads the engine by the boat's motion
+  // over the shell's wait and flight (the shell's speed and gravity are the
+  // shell's own, from the tables), and throws where a throw, with its
+  // neighbours on either side, is worth most. In flight, each frame, it
+  // bursts the shell when the fan from here is worth more than the shell
+  // whole and than any later burst (while a touch still bursts it: once the
+  // next shell is loaded a touch aims that one).
   void Aim();
   // The tapper's battle; `pressedNow`: the mouse was pressed this frame.
   void TapEngine(bool pressedNow);
@@ -284,12 +367,27 @@ class AutoPlayScript : public eng::Behaviour {
   // The tapper's next tap in the battle (-1: not in a battle).
   long nextEngineTapFrame = -1;
 
-  // The shell the plan is for, the plan, when to plan again, and the shell
-  // the last burst touch was meant for.
+  // The shell the plan is for, its planned launch angle (world degrees), when
+  // to plan again, and the shell the last burst touch was meant for.
   eng::Ref<eng::Object> plannedShell;
-  Shot plan;
+  float planAngle = 20.0f;
   long replanFrame = 0;
   eng::Ref<eng::Object> burstShell;
+  // Recent places of the enemy's engine and the player's (oldest first), and the frames.
+  struct Place {
+    long frame;
+    eng::Vec2 enemy, player;
+  };
+  std::vector<Place> places;
+  // Shells thrown and met in the air, by launch-angle bucket; the shell in
+  // flight followed, its bucket, the seconds to its foreseen hit and whether
+  // that is a weapon in the air.
+  std::vector<int> thrown, intercepted;
+  eng::Ref<eng::Object> flightShell;
+  int flightBucket = -1;
+  float flightHitLeft = 0.0f;
+  bool flightMetWeapon = false;
+  long flightShellId = -1, burstShellId = -1;  // the objects' ids (a burst one is gone at once)
   // The screen's own objects (ids), the other objects alive at the last
   // rebuild, and the frame to look at them again.
   std::unordered_set<long> screenIds;

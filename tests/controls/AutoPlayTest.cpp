@@ -64,6 +64,101 @@ TEST(AutoPlayTurns, FewestQuarterTurnsAndTheirWay) {
     EXPECT_EQ(AutoPlayScript::QuarterTurnsTo(c.current, c.wanted), c.turns) << c.current << " -> " << c.wanted;
 }
 
+// The aim's arithmetic on a picture of the enemy boat: boxes on their own
+// axes, the enemy's engine worth 10000 a shell and 1500 a pellet, a shield
+// block worth 100 a shell (and nothing a pellet).
+AutoPlayScript::Obstacle Box(eng::Vec2 centre, eng::Vec2 half, bool engine) {
+  AutoPlayScript::Obstacle o;
+  o.centre = centre;
+  o.half = half;
+  o.engine = engine;
+  o.shellScore = engine ? 10000.0f : 100.0f;
+  o.pelletScore = engine ? 1500.0f : 0.0f;
+  return o;
+}
+
+AutoPlayScript::Field FieldOf(std::vector<AutoPlayScript::Obstacle> obstacles, float gravity) {
+  AutoPlayScript::Field f;
+  f.obstacles = std::move(obstacles);
+  f.engineCentre = f.obstacles.front().centre;
+  f.gravity = gravity;
+  return f;
+}
+
+TEST(AutoPlayAim, AThrowMeetsWhatIsOnItsArcWhenItGetsThere) {
+  // A box on the arc, met when the arc reaches it; the same box moved away by
+  // the boat's drift, or a weapon in flight crossing the arc.
+  const float g = 4.9f;
+  const eng::Vec2 from{-5.0f, 0.0f}, v{10.0f, 2.0f};
+  const float t = 0.8f;
+  const eng::Vec2 at = AutoPlayScript::PathPoint(FieldOf({Box({}, {1, 1}, true)}, g), from, v, t);
+  EXPECT_NEAR(at.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(at.y, 1.6f - 0.5f * g * t * (t + 1.0f / 60.0f), 1e-4f);
+  AutoPlayScript::Field f = FieldOf({Box(at, {0.25f, 0.25f}, true)}, g);
+  float when = 0.0f;
+  ASSERT_EQ(AutoPlayScript::FirstHit(f, from, v, 0.0f, 0.15f, when), 0);
+  EXPECT_NEAR(when, t - (0.25f + 0.15f) / v.x, 0.03f);  // at its near face
+  f.drift = {0.0f, 2.0f};  // it rises 2 units a second: over the arc by then
+  EXPECT_EQ(AutoPlayScript::FirstHit(f, from, v, 0.0f, 0.15f, when), -1);
+  AutoPlayScript::Obstacle star = Box(AutoPlayScript::PathPoint(f, from, v, 0.2f) + eng::Vec2{2.0f, 0.0f}, {0.1f, 0.1f}, false);
+  star.flying = true;
+  star.velocity = {-10.0f, 0.0f};  // meets the shell 0.2 s later, half-way
+  f.obstacles.push_back(star);
+  ASSERT_EQ(AutoPlayScript::FirstHit(f, from, v, 0.0f, 0.15f, when), 1);
+  EXPECT_NEAR(when, 0.2f, 0.03f);
+}
+
+TEST(AutoPlayAim, WholeWhenTheWayIsClearElseTheFanWhereItCoversTheEngine) {
+  const AutoPlayScript::Obstacle engine = Box({6.0f, 0.0f}, {0.5f, 0.5f}, true);
+  const struct {
+    const char* what;
+    eng::Vec2 from;
+    std::vector<AutoPlayScript::Obstacle> others;
+    float score;
+    bool burst;
+  } cases[] = {
+      {"clear", {0.0f, 0.0f}, {}, 10000.0f, false},
+      // A low shield in front: the ±5 degree pellets pass it and meet the engine.
+      {"shielded", {0.0f, 0.0f}, {Box({5.0f, 0.0f}, {0.1f, 0.2f}, false)}, 3000.0f, true},
+      // Flying past above it: the two pellets fanned downwards meet it.
+      {"passing over", {0.0f, 0.8f}, {}, 3000.0f, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<AutoPlayScript::Obstacle> all{engine};
+    all.insert(all.end(), c.others.begin(), c.others.end());
+    const AutoPlayScript::Field f = FieldOf(all, 0.0f);
+    const AutoPlayScript::Throw t = AutoPlayScript::BestThrow(f, c.from, {10.0f, 0.0f}, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(t.score, c.score) << c.what;
+    EXPECT_EQ(t.burstAfter >= 0.0f, c.burst) << c.what;
+  }
+}
+
+TEST(AutoPlayAim, LeadsAMovingEngineAndKeepsClearOfAnglesShellsDoNotComeThrough) {
+  const eng::Vec2 from{-5.0f, -1.0f};
+  const float speed = 10.0f, g = 4.9f, wait = 1.0f;
+  AutoPlayScript::Field still = FieldOf({Box({7.0f, -1.0f}, {0.5f, 0.5f}, true)}, g);
+  AutoPlayScript::Field sinking = still;
+  sinking.drift = {0.0f, -1.0f};  // the bow goes down with the rocking
+  auto hits = [&](const AutoPlayScript::Field& f, float angle) {
+    float when = 0.0f;
+    return AutoPlayScript::FirstHit(f, from, eng::Rotate({speed, 0.0f}, angle), wait, 0.15f, when) == 0;
+  };
+  const float straight = AutoPlayScript::BestAngle(still, from, speed, wait);
+  const float led = AutoPlayScript::BestAngle(sinking, from, speed, wait);
+  EXPECT_TRUE(hits(still, straight));
+  EXPECT_TRUE(hits(sinking, led));
+  EXPECT_FALSE(hits(sinking, straight)) << "the engine has gone from where it was";
+  EXPECT_LT(led, straight);
+
+  // No shell came through near the best angle: another that reaches it.
+  std::vector<float> survival(static_cast<std::size_t>(AutoPlayScript::AimAngleCount()), 1.0f);
+  for (std::size_t i = 0; i < survival.size(); ++i)
+    if (std::fabs(AutoPlayScript::AIM_MIN_ANGLE + i * AutoPlayScript::AIM_SCAN_STEP - straight) < 3.0f) survival[i] = 0.0f;
+  const float other = AutoPlayScript::BestAngle(still, from, speed, wait, &survival);
+  EXPECT_GE(std::fabs(other - straight), 3.0f);
+  EXPECT_TRUE(hits(still, other));  // the steep arc
+}
+
 // On the deck: above its top and within its length, in the boat's frame.
 TEST(AutoPlayDeck, ABlockIsOnTheDeckAboveItsTopAndWithinItsEnds) {
   const struct {
