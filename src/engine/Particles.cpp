@@ -122,12 +122,7 @@ void Emitter::Spawn(const Frame& f) {
   p.size = p.startSize * birthSizeFactor;
   p.startColor = p.color = startColor;
   p.spin = spinSpeed;
-  if (uprightShape) {
-    // The shape stands at the object's origin in world axes.
-    const Vec2 at = f.toWorld.Apply({}) + q;
-    p.position = worldSpace ? at : f.toLocal.Apply(at);
-    p.velocity = worldSpace ? dir * speed : f.toLocal.ApplyLinear(dir * speed);
-  } else if (worldSpace) {
+  if (worldSpace) {
     p.position = f.toWorld.Apply(q);
     Vec2 d = f.toWorld.ApplyLinear(dir);
     const float len = d.Length();

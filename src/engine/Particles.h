@@ -34,8 +34,7 @@ struct Particle {
 // Point at the origin in every direction, Circle inside shapeRadius outwards,
 // Cone from the origin within shapeAngle of the object's +x, Box inside
 // shapeBox along +x. The shape's origin sits at shapeOffset in the object's
-// space, so particles can be born clear of what holds the emitter. An
-// upright shape keeps the world's axes: only the object's position applies.
+// space, so particles can be born clear of what holds the emitter.
 enum class EmitterShape { Point, Circle, Cone, Box };
 
 struct Burst {
@@ -73,7 +72,6 @@ class Emitter {
   float shapeRadius = 0.1f;
   Vec2 shapeBox{0.5f, 0.5f};
   Vec2 shapeOffset;                // units, object space: where the shape's origin is
-  bool uprightShape = false;       // shape and offset in world axes, whatever the object's turn
   // --- over lifetime ---
   bool velocityOverLifetimeEnabled = false;
   Vec2 velocityOverLifetime;       // units/s added, in world axes

@@ -27,9 +27,7 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.shape = look.shape;
   e.shapeAngle = look.shapeAngle;
   e.shapeRadius = look.shapeRadius;
-  e.shapeBox = look.shapeBox;
   e.shapeOffset = look.offset;
-  e.uprightShape = look.upright;
   e.looping = look.looping;
   e.duration = look.duration;
   e.rateOverTime = look.rate;
@@ -207,17 +205,12 @@ const EmitterLook kInkSpray{.sprite = "ParticleInk", .shape = EmitterShape::Cone
                             .endSize = 1.5f, .endAlpha = 0.3f, .color = {0.25f, 0.18f, 0.35f, 0.95f},
                             .endColor = {0.6f, 0.55f, 0.7f, 1.0f}, .gravity = 0.5f, .spin = 90.0f,
                             .playOnCreate = false};
-// Heal: ten crosses (2000 hit points back each at the normal rate) that rain
-// down on the blocks around the healer: they appear in a band five cells wide
-// from seven to eight cells above it (above in the world, however the healer
-// is turned), clear of all but the tallest stacks, and fall on whatever block
-// of their side is under them.
-const EmitterLook kHealRain{.sprite = "ParticlePlus", .shape = EmitterShape::Box, .shapeBox = {2.5f, 0.5f},
-                            .offset = {0.0f, 3.25f}, .upright = true, .burst = 10, .lifetime = 3.0f,
-                            .lifetimeRandom = 0.3f, .speed = 0.0f, .speedRandom = 0.3f, .size = 0.26f,
-                            .sizeRandom = 0.05f, .endSize = 0.8f, .endAlpha = 0.3f,
-                            .color = {0.5f, 1.0f, 0.55f, 1.0f}, .gravity = 0.22f, .drift = {0.0f, -0.6f},
-                            .playOnCreate = false};
+// Heal: ten crosses thrown up from above the block that rain down on its
+// neighbours (2000 hit points back each at the normal rate).
+const EmitterLook kHealRain{.sprite = "ParticlePlus", .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
+                            .speed = 1.7f, .speedRandom = 0.5f, .size = 0.24f, .sizeRandom = 0.05f,
+                            .endSize = 0.8f, .endAlpha = 0.2f, .color = {0.5f, 1.0f, 0.55f, 1.0f},
+                            .gravity = 0.22f, .playOnCreate = false};
 const EmitterLook kHealGlow{.sprite = "ParticleRing", .burst = 1, .lifetime = 0.6f, .speed = 0.0f, .size = 0.5f,
                             .endSize = 5.0f, .color = {0.6f, 1.0f, 0.6f, 0.85f}, .playOnCreate = false,
                             .removeWhenDone = false};

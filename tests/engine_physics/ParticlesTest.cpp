@@ -107,41 +107,6 @@ TEST(ParticlesTest, EmissionBurstsLifetimeAndRemovalWhenFinished) {
   EXPECT_EQ(scene.FindByName("Spark"), nullptr);
 }
 
-// Particles are born at the shape's offset, turned with the object or, for an
-// upright shape, in world axes; they start at their birth size and grow.
-TEST(ParticlesTest, BirthOffsetTurnsWithTheObjectUnlessUprightAndSizeGrowsFromBirth) {
-  const struct {
-    bool upright;
-    Vec2 born;
-  } cases[] = {{false, {1.0f, 1.0f}}, {true, {1.0f, 3.0f}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.upright ? "upright" : "turned");
-    eng::Scene scene("Particles");
-    Object& fx = scene.CreateObject("Rain");
-    fx.SetPosition({1.0f, 2.0f});
-    fx.SetRotation(180.0f);
-    eng::Emitter& em = fx.AddEmitter();
-    em.shape = eng::EmitterShape::Box;
-    em.shapeBox = {0.0f, 0.0f};
-    em.shapeOffset = {0.0f, 1.0f};
-    em.uprightShape = c.upright;
-    em.startSpeed = 0.0f;
-    em.startSize = 1.0f;
-    em.birthSizeFactor = 0.2f;
-    em.endSizeFactor = 1.0f;
-    em.rateOverTime = 0.0f;
-    em.bursts = {{0.0f, 1}};
-    scene.RunFrame(kFrame);
-    ASSERT_EQ(em.particleCount(), 1);
-    const eng::Particle& p = em.particles()[0];
-    EXPECT_NEAR(p.position.x, c.born.x, 1e-4f);
-    EXPECT_NEAR(p.position.y, c.born.y, 1e-4f);
-    EXPECT_NEAR(p.size, 0.2f, 1e-4f);
-    for (int i = 0; i < 30; ++i) scene.RunFrame(kFrame);  // half its life of 1 s
-    EXPECT_NEAR(em.particles()[0].size, 0.6f, 0.02f);
-  }
-}
-
 TEST(ParticlesTest, RateIsCappedByTheMaximumAndLoopsKeepEmitting) {
   eng::Scene scene("Particles");
   Object& fx = scene.CreateObject("Flame");

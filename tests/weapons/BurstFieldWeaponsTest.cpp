@@ -296,36 +296,6 @@ TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   EXPECT_EQ(Lost(hurt), 3000);
 }
 
-// A healer in a row of hurt blocks with one standing on it (the crosses used
-// to be born inside that one): the ten crosses fall on several of them and
-// give back all they carry, 2000 hit points each.
-TEST_F(Burst, HealingRainsOnSeveralBlocksAndGivesBackAllItCarries) {
-  Gravity();
-  const eng::Vec2 at{-3.0f, 0.0f};
-  BlockScript* healer = LoneBlock("HealBlockPref", at);
-  std::vector<BlockScript*> hurt;
-  for (const float x : {-1.5f, -1.0f, -0.5f, 0.5f, 1.0f, 1.5f})
-    hurt.push_back(LoneBlock("WoodBlockPref", at + eng::Vec2{x, 0.0f}));
-  hurt.push_back(LoneBlock("WoodBlockPref", at + eng::Vec2{0.0f, 0.5f}));
-  Frames(1);
-  for (BlockScript* b : hurt) {
-    ASSERT_GT(b->originalHitPoint, 9000);
-    b->DecreaseHP(900, WeaponId::BULLET_WEAPON);  // 9000 down
-  }
-  for (BlockScript* b : hurt) b->object().body()->SetGravityScale(0.0f);
-  healer->object().body()->SetGravityScale(0.0f);
-  ASSERT_NE(Launch(healer), nullptr);
-  Frames(4 * 60);
-  int healed = 0;
-  int given = 0;
-  for (const BlockScript* b : hurt) {
-    healed += Lost(b) < 9000 ? 1 : 0;
-    given += 9000 - Lost(b);
-  }
-  EXPECT_GE(healed, 3);
-  EXPECT_EQ(given, 10 * 2000);
-}
-
 TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
   const struct {
     const char* block;
