@@ -107,6 +107,33 @@ TEST(ParticlesTest, EmissionBurstsLifetimeAndRemovalWhenFinished) {
   EXPECT_EQ(scene.FindByName("Spark"), nullptr);
 }
 
+// Particles are born at the shape's offset, turned with the object, at their
+// birth size, and grow from there.
+TEST(ParticlesTest, ParticlesAreBornAtTheTurnedOffsetAndGrowFromTheirBirthSize) {
+  eng::Scene scene("Particles");
+  Object& fx = scene.CreateObject("Jet");
+  fx.SetPosition({1.0f, 2.0f});
+  fx.SetRotation(90.0f);
+  eng::Emitter& em = fx.AddEmitter();
+  em.shape = eng::EmitterShape::Cone;
+  em.shapeAngle = 0.0f;
+  em.shapeOffset = {0.5f, 0.0f};
+  em.startSpeed = 0.0f;
+  em.startSize = 1.0f;
+  em.birthSizeFactor = 0.2f;
+  em.endSizeFactor = 1.0f;
+  em.rateOverTime = 0.0f;
+  em.bursts = {{0.0f, 1}};
+  scene.RunFrame(kFrame);
+  ASSERT_EQ(em.particleCount(), 1);
+  const eng::Particle& p = em.particles()[0];
+  EXPECT_NEAR(p.position.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(p.position.y, 2.5f, 1e-4f);
+  EXPECT_NEAR(p.size, 0.2f, 0.02f);
+  for (int i = 0; i < 30; ++i) scene.RunFrame(kFrame);  // half its life of 1 s
+  EXPECT_NEAR(em.particles()[0].size, 0.6f, 0.02f);
+}
+
 TEST(ParticlesTest, RateIsCappedByTheMaximumAndLoopsKeepEmitting) {
   eng::Scene scene("Particles");
   Object& fx = scene.CreateObject("Flame");
