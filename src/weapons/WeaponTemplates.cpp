@@ -27,7 +27,6 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.shape = look.shape;
   e.shapeAngle = look.shapeAngle;
   e.shapeRadius = look.shapeRadius;
-  e.shapeOffset = look.offset;
   e.looping = look.looping;
   e.duration = look.duration;
   e.rateOverTime = look.rate;
@@ -40,7 +39,6 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.startSpeedRandom = look.speedRandom;
   e.startSize = look.size;
   e.startSizeRandom = look.sizeRandom;
-  e.birthSizeFactor = look.birthSize;
   e.endSizeFactor = look.endSize;
   e.endAlpha = look.endAlpha;
   e.startColor = look.color;
@@ -57,16 +55,11 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
 
 using eng::EmitterShape;
 
-// The launched flame: a jet reaching the other boat for 1.2 s. Each flame is
-// born just ahead of its block's front face and small (a hit radius of at
-// most 0.14 at the blast's start size of 1.5, clear of the blocks above, below
-// and behind its own, which stand a cell of 0.5 away), then widens along the
-// narrow cone as it flies, so it burns what the jet reaches, not its neighbours.
-const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 6.0f,
-                              .offset = {0.2f, 0.0f}, .duration = 1.2f, .rate = 16.0f, .maxParticles = 80,
-                              .lifetime = 1.25f, .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f,
-                              .size = 1.5f, .sizeRandom = 0.3f, .birthSize = 0.15f, .endSize = 0.7f,
-                              .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
+// The launched flame: a jet of big flames reaching the other boat for 1.2 s.
+const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 9.0f,
+                              .duration = 1.2f, .rate = 16.0f, .maxParticles = 80, .lifetime = 1.25f,
+                              .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f, .size = 1.5f,
+                              .sizeRandom = 0.3f, .endSize = 0.35f, .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
                               .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f};
 
 }  // namespace weapon_looks
@@ -183,14 +176,6 @@ const EmitterLook kFlamePilot{.sprite = "ParticleFlame", .shape = EmitterShape::
                               .lifetime = 0.45f, .lifetimeRandom = 0.1f, .speed = 0.5f, .speedRandom = 0.2f,
                               .size = 0.2f, .endSize = 0.4f, .color = {1.0f, 0.8f, 0.35f, 0.95f},
                               .endColor = {1.0f, 0.35f, 0.2f, 1.0f}, .gravity = -0.25f, .removeWhenDone = false};
-// The launched flame's tongue at the mouth of its block: a dense, short-lived
-// fire that only shows (it hits nothing; the blast's flames do the burning).
-const EmitterLook kFlameTongue{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 8.0f,
-                               .offset = {0.2f, 0.0f}, .duration = 1.2f, .rate = 45.0f, .lifetime = 0.3f,
-                               .lifetimeRandom = 0.05f, .speed = 6.0f, .speedRandom = 1.0f, .size = 0.35f,
-                               .sizeRandom = 0.08f, .endSize = 2.2f, .endAlpha = 0.3f,
-                               .color = {1.0f, 0.85f, 0.45f, 0.95f}, .endColor = {1.0f, 0.45f, 0.2f, 1.0f},
-                               .gravity = -0.12f, .playOnCreate = false, .removeWhenDone = false};
 // Poison: about nine green globs lobbed over to the other boat (1000 hit points
 // each at the normal rate, five times that on living blocks).
 const EmitterLook kPoisonSpray{.sprite = "ParticleSoft", .shape = EmitterShape::Cone, .shapeAngle = 10.0f,
@@ -382,12 +367,7 @@ void RegisterWeapons() {
   });
 
   // Particle and field weapons.
-  eng::RegisterTemplate("FireWeaponParticlePref", [](eng::Object& o) {
-    o.SetLocalPosition({0.18f, 0.0f});
-    wl::ApplyLook(o.AddEmitter(), kFlamePilot);
-    AddTrail(o, kFlameTongue, {}, 0.0f);
-    o.Add<FireWeaponScriptInhWeaponScript>();
-  });
+  Weapon<FireWeaponScriptInhWeaponScript>("FireWeaponParticlePref", {}, {0.18f, 0.0f}, 0.0f, &kFlamePilot);
   Weapon<PoisonWeaponScriptInhWeaponScript>("PoinsonParticleEffectPref", {}, {0.15f, 0.25f}, 35.0f, &kPoisonSpray);
   Weapon<OctopasWeaponScriptInhWeaponScript>("OctopasParticleEffectPref", {}, {0.3f, 0.1f}, 25.0f, &kInkSpray);
   eng::RegisterTemplate("HealParticleEffectPref", [](eng::Object& o) {
