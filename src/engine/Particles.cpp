@@ -114,11 +114,12 @@ void Emitter::Spawn(const Frame& f) {
       q = {(Random01() - 0.5f) * shapeBox.x, (Random01() - 0.5f) * shapeBox.y};
       break;
   }
+  q += shapeOffset;
   Particle p;
   const float speed = startSpeed + RandomSpread(startSpeedRandom);
   p.lifetime = std::max(kMinLifetime, startLifetime + RandomSpread(startLifetimeRandom));
   p.startSize = std::max(0.0f, startSize + RandomSpread(startSizeRandom));
-  p.size = p.startSize;
+  p.size = p.startSize * birthSizeFactor;
   p.startColor = p.color = startColor;
   p.spin = spinSpeed;
   if (worldSpace) {
@@ -157,7 +158,7 @@ void Emitter::Simulate(float dt) {
     p.position += (p.velocity + drift) * dt;
     p.rotation += p.spin * dt;
     const float t = p.age / p.lifetime;
-    p.size = p.startSize * Lerp(1.0f, endSizeFactor, t);
+    p.size = p.startSize * Lerp(birthSizeFactor, endSizeFactor, t);
     p.color = {p.startColor.r * Lerp(1.0f, endColor.r, t), p.startColor.g * Lerp(1.0f, endColor.g, t),
                p.startColor.b * Lerp(1.0f, endColor.b, t),
                p.startColor.a * Lerp(1.0f, endAlpha, t) * Lerp(1.0f, endColor.a, t)};

@@ -33,7 +33,8 @@ struct Particle {
 // whole object transform applies, so a mirrored emitter emits mirrored):
 // Point at the origin in every direction, Circle inside shapeRadius outwards,
 // Cone from the origin within shapeAngle of the object's +x, Box inside
-// shapeBox along +x.
+// shapeBox along +x. The shape's origin sits at shapeOffset in the object's
+// space, so particles can be born clear of what holds the emitter.
 enum class EmitterShape { Point, Circle, Cone, Box };
 
 struct Burst {
@@ -70,9 +71,11 @@ class Emitter {
   float shapeAngle = 25.0f;       // cone half-angle, degrees, around the object's right()
   float shapeRadius = 0.1f;
   Vec2 shapeBox{0.5f, 0.5f};
+  Vec2 shapeOffset;                // units, object space: where the shape's origin is
   // --- over lifetime ---
   bool velocityOverLifetimeEnabled = false;
   Vec2 velocityOverLifetime;       // units/s added, in world axes
+  float birthSizeFactor = 1.0f;    // size at birth / start size (growing from there)
   float endSizeFactor = 1.0f;      // size at the end of life / start size
   float endAlpha = 0.0f;           // alpha at the end of life / start alpha
   Color endColor{1, 1, 1, 1};      // multiplied in over life
