@@ -192,6 +192,12 @@ SDL_RWops* OpenMemoryWriter(std::string& bytes) {
 }
 
 bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // A page has nowhere to put a file; the browser build leaves the PNG writer out.
+  (void)r, (void)w, (void)h, (void)path;
+  error = "no screenshots in a browser";
+  return false;
+#else
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) {
     error = SDL_GetError();
@@ -215,6 +221,7 @@ bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return WriteWholeFile(path, png, error);
+#endif
 }
 
 }  // namespace
