@@ -170,6 +170,13 @@ bool MakeSoftwareTarget(int w, int h, SDL_Surface*& surface, SDL_Renderer*& rend
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has nowhere to put a file; the browser build leaves the PNG writer out.
+bool SavePng(SDL_Renderer*, int, int, const std::string&, std::string& error) {
+  error = "no screenshots in a browser";
+  return false;
+}
+#else
 // SDL stream appending what is written to a byte string (the PNG is made
 // in memory, so that a file is only written once it is complete).
 SDL_RWops* OpenMemoryWriter(std::string& bytes) {
@@ -192,12 +199,6 @@ SDL_RWops* OpenMemoryWriter(std::string& bytes) {
 }
 
 bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string& error) {
-#ifdef __EMSCRIPTEN__
-  // A page has nowhere to put a file; the browser build leaves the PNG writer out.
-  (void)r, (void)w, (void)h, (void)path;
-  error = "no screenshots in a browser";
-  return false;
-#else
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) {
     error = SDL_GetError();
@@ -221,8 +222,8 @@ bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return WriteWholeFile(path, png, error);
-#endif
 }
+#endif
 
 }  // namespace
 
