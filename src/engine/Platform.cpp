@@ -170,6 +170,13 @@ bool MakeSoftwareTarget(int w, int h, SDL_Surface*& surface, SDL_Renderer*& rend
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has nowhere to put a file; the browser build leaves the PNG writer out.
+bool SavePng(SDL_Renderer*, int, int, const std::string&, std::string& error) {
+  error = "no screenshots in a browser";
+  return false;
+}
+#else
 // SDL stream appending what is written to a byte string (the PNG is made
 // in memory, so that a file is only written once it is complete).
 SDL_RWops* OpenMemoryWriter(std::string& bytes) {
@@ -216,6 +223,7 @@ bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return WriteWholeFile(path, png, error);
 }
+#endif
 
 }  // namespace
 

@@ -15,6 +15,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -273,6 +277,13 @@ bool SettingsStore::Save() {
     LogError("cannot save settings file " + path_ + ": " + error);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // The page keeps the data folder in the browser's own store, written back
+  // when it is told the settings changed.
+  EM_ASM({
+    if (typeof Module.onSettingsSaved === 'function') Module.onSettingsSaved();
+  });
+#endif
   return true;
 }
 
