@@ -179,8 +179,10 @@
     else lock();
   }
 
+  // ?fullscreen=0 keeps the page as it is (a test driving the page).
+  const fullscreenWanted = query.get('fullscreen') !== '0';
   function onFirstTouch(e) {
-    if (e.pointerType !== 'touch') return;
+    if (e.pointerType !== 'touch' || !fullscreenWanted) return;
     window.removeEventListener('pointerup', onFirstTouch, true);
     askFullscreen();
   }
@@ -308,7 +310,19 @@
     arguments: argumentsOf(query, lang),
     preRun: [mountStore],
     postRun: [],
-    print: (text) => console.log(text),
+    // With ?trace the game's trace lines come here too: window.trace keeps
+    // them and window.firstFrameAt is when the first one came (ms since the
+    // navigation), for measuring tools.
+    print: (text) => {
+      if (text.startsWith('{"')) {
+        if (!window.trace) {
+          window.trace = [];
+          window.firstFrameAt = performance.now();
+        }
+        window.trace.push(text);
+      }
+      console.log(text);
+    },
     printErr: (text) => console.warn(text),
     setStatus: setStatus,
     monitorRunDependencies: (left) => { if (left > 0) loadingText.textContent = words.loading; },

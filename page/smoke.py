@@ -14,13 +14,15 @@ the game's trace on the console, and plays as a phone would, by touch:
      without the query and finds 123 coins on the title and level 3 after
      another tap on play;
   5. turns the screen upright on a high-DPI phone and checks the canvas is
-     drawn at device pixels and the page asks to turn the phone.
+     drawn at device pixels and the page asks to turn the phone;
+  6. loads the page once more and sees the first tap go to full screen.
 Any console error, uncaught exception or error line of the game fails it.
 Python's standard library only; Chromium talks over --remote-debugging-pipe.
 Exit status 0 when every check passed, 1 with a line saying what failed.
 """
 import argparse
 import base64
+import fcntl
 import functools
 import http.server
 import json
@@ -76,15 +78,21 @@ class Browser:
         if os.geteuid() == 0:
             flags.append('--no-sandbox')
 
-        def fds():
-            os.dup2(to_child_r, 3)
-            os.dup2(from_child_w, 4)
-
-        self.stderr = open(os.path.join(profile, 'chromium.stderr'), 'w')
-        self.proc = subprocess.Popen([chromium] + flags + ['about:blank'], pass_fds=(to_child_r, from_child_w),
-                                     preexec_fn=fds, stdout=self.stderr, stderr=self.stderr)
+        # The child's ends go above 3 and 4 first, so that putting them at 3
+        # and 4 overwrites neither (and 3 and 4 stay open through the exec).
+        ends = [fcntl.fcntl(fd, fcntl.F_DUPFD, 100) for fd in (to_child_r, from_child_w)]
         os.close(to_child_r)
         os.close(from_child_w)
+
+        def fds():
+            os.dup2(ends[0], 3)
+            os.dup2(ends[1], 4)
+
+        self.stderr = open(os.path.join(profile, 'chromium.stderr'), 'w')
+        self.proc = subprocess.Popen([chromium] + flags + ['about:blank'], pass_fds=(3, 4, *ends),
+                                     preexec_fn=fds, stdout=self.stderr, stderr=self.stderr)
+        for fd in ends:
+            os.close(fd)
         self.buf = b''
         self.next_id = 0
         self.session = None
@@ -160,7 +168,7 @@ class Browser:
 
     def touch(self, kind, points):
         self.call('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': [
-            {'x': x, 'y': y, 'id': i, 'radiusX': 4, 'radiusY': 4, 'force': 1} for i, (x, y) in points]})
+            {'x': x, 'y': y, 'id': i, 'radiusX': 4, 'radiusY': 4, 'force': 1} for i, (x, y) in enumerate(points)]})
 
     def shot(self, path):
         data = self.call('Page.captureScreenshot', {'format': 'png'})['data']
@@ -219,7 +227,7 @@ class Smoke:
             e = p.get('entry', {})
             self.log.append('log.%s: %s %s' % (e.get('level'), e.get('text'), e.get('url', '')))
             if e.get('level') == 'error':
-                self.errors.append('browser error: %s %s' % (e.get('text'), e.get('url', '')))
+                self.errors.append('browser error (%s): %s %s' % (e.get('source'), e.get('text'), e.get('url', '')))
 
     def check_errors(self):
         if self.errors:
@@ -320,7 +328,7 @@ class Smoke:
         b = self.b
         b.screen(WIDTH, HEIGHT)
         # First visit: the query stores level 3 (2, counted from 0) and 123 coins.
-        first = self.visit('?lang=en&trace&level=2&coins=123')
+        first = self.visit('?lang=en&trace&fullscreen=0&level=2&coins=123')
         print('smoke: title after %.1f s' % first, flush=True)
         b.wait(0.5)
         self.snap('title')
@@ -356,7 +364,7 @@ class Smoke:
         # The store reaches IndexedDB once the page has synced it after the saves.
         self.until('the store written to IndexedDB',
                    lambda: b.js('blockboatPage.storeSyncs > 0 && !blockboatPage.syncing'))
-        again = self.visit('?lang=en&trace')
+        again = self.visit('?lang=en&trace&fullscreen=0')
         print('smoke: reloaded, title after %.1f s' % again, flush=True)
         if self.last_text(COIN_TEXT) != '123':
             raise Failure('after a reload the title shows %r coins, not the stored 123' % self.last_text(COIN_TEXT))
@@ -382,7 +390,14 @@ class Smoke:
         b.wait(0.5)
         self.snap('portrait')
         print('smoke: upright phone: %dx%d device pixels, the turn message shows' % (size[0], size[1]), flush=True)
+        # Full screen on the first tap. (Headless Chromium makes later
+        # touches of a full-screen page uncancelable, a warning of its own,
+        # so the playing above keeps the page in its window.)
         b.screen(WIDTH, HEIGHT)
+        self.visit('?lang=en&trace')
+        self.tap({'cssX': WIDTH * 0.5, 'cssY': HEIGHT * 0.2})
+        self.until('full screen after the first tap', lambda: b.js('!!document.fullscreenElement'), timeout=10)
+        print('smoke: the first tap took the page to full screen', flush=True)
         b.wait(0.3)
         self.check_errors()
 
