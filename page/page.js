@@ -273,18 +273,65 @@
 
   // --- loading ------------------------------------------------------------------
 
-  function setStatus(text) {
-    if (!text) return;
-    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
-    if (m) {
-      const done = Number(m[1]), total = Number(m[2]);
-      const share = total > 0 ? Math.min(1, done / total) : 0;
-      loadingFill.style.width = (share * 100).toFixed(1) + '%';
-      loadingText.textContent = words.downloading + ' ' + (total / 1048576).toFixed(1) + ' MB… ' +
-                                Math.round(share * 100) + '%';
-    } else if (/running/i.test(text)) {
-      loadingText.textContent = words.starting;
+  // Bytes loaded and expected of each download: the game's code (fetched
+  // here) and its data files (reported by the runtime through setStatus).
+  const downloads = new Map();
+  function showProgress() {
+    let done = 0, total = 0;
+    for (const [got, size] of downloads.values()) {
+      done += Math.min(got, size);
+      total += size;
     }
+    const share = total > 0 ? done / total : 0;
+    loadingFill.style.width = (share * 100).toFixed(1) + '%';
+    loadingText.textContent = share >= 1 ? words.starting
+      : words.downloading + ' ' + (total / 1048576).toFixed(1) + ' MB… ' + Math.floor(share * 100) + '%';
+  }
+
+  function setStatus(text) {
+    const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (!m) return;
+    downloads.set('data ' + m[2], [Number(m[1]), Number(m[2])]);
+    showProgress();
+  }
+
+  // Fetches and starts the game's code, counting its bytes for the bar.
+  function instantiateWasm(imports, receive) {
+    fetch('blockboat.wasm').then((response) => {
+      if (!response.ok) throw new Error('blockboat.wasm: ' + response.status);
+      // Served compressed, the length is that of the compressed bytes: a
+      // guess then, kept under the real count.
+      const size = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader) return response.arrayBuffer();
+      const reader = response.body.getReader();
+      const chunks = [];
+      let got = 0;
+      const next = () => reader.read().then(({ done, value }) => {
+        if (done) {
+          downloads.set('code', [got, got]);
+          showProgress();
+          const bytes = new Uint8Array(got);
+          let at = 0;
+          for (const c of chunks) {
+            bytes.set(c, at);
+            at += c.length;
+          }
+          return bytes;
+        }
+        chunks.push(value);
+        got += value.length;
+        downloads.set('code', [got, Math.max(size, got + 1)]);
+        showProgress();
+        return next();
+      });
+      return next();
+    }).then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((e) => {
+        console.warn('blockboat: cannot start the game code: ' + e);
+        fail(words.failed);
+      });
+    return {};  // the answer comes later
   }
 
   function started() {
@@ -325,6 +372,7 @@
     },
     printErr: (text) => console.warn(text),
     setStatus: setStatus,
+    instantiateWasm: instantiateWasm,
     monitorRunDependencies: (left) => { if (left > 0) loadingText.textContent = words.loading; },
     onRuntimeInitialized: started,
     // Called by the game after every save of its store.

@@ -7,15 +7,18 @@ Serves SITE_DIR (default build-web/site) on 127.0.0.1, loads the page with
 the game's trace on the console, and plays as a phone would, by touch:
   1. waits for the title (status OPENING) on a first visit that stores
      level 3 and 123 coins (?level=2&coins=123);
-  2. taps the title's play button, waits for the enemy boat, taps start;
+  2. taps the title's play button (and sees that tap start the sound),
+     waits for the enemy boat, taps start;
   3. sees the first shape fall, and move right while a finger holds the
      right button (and again with a second finger on the fast button);
   4. waits for the page to write the store to IndexedDB, reloads the page
      without the query and finds 123 coins on the title and level 3 after
      another tap on play;
-  5. turns the screen upright on a high-DPI phone and checks the canvas is
+  5. loads the game in Japanese (its font comes as a file of its own);
+  6. turns the screen upright on a high-DPI phone and checks the canvas is
      drawn at device pixels and the page asks to turn the phone;
-  6. loads the page once more and sees the first tap go to full screen.
+  7. loads the page once more and sees the first tap go to full screen;
+  8. opens the page in a Chromium without WebGL and finds it says so.
 Any console error, uncaught exception or error line of the game fails it.
 Python's standard library only; Chromium talks over --remote-debugging-pipe.
 Exit status 0 when every check passed, 1 with a line saying what failed.
@@ -68,15 +71,16 @@ def serve(site):
 class Browser:
     """Headless Chromium over the DevTools pipe (fds 3 and 4 of the child)."""
 
-    def __init__(self, chromium, profile):
+    def __init__(self, chromium, profile, extra_flags=()):
         to_child_r, self.to_child = os.pipe()
         self.from_child, from_child_w = os.pipe()
         flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--enable-unsafe-swiftshader', '--remote-debugging-pipe', '--user-data-dir=' + profile,
-                 '--window-size=%d,%d' % (WIDTH, HEIGHT), '--autoplay-policy=no-user-gesture-required']
+                 '--window-size=%d,%d' % (WIDTH, HEIGHT)]
         if os.geteuid() == 0:
             flags.append('--no-sandbox')
+        flags += list(extra_flags)
 
         # The child's ends go above 3 and 4 first, so that putting them at 3
         # and 4 overwrites neither (and 3 and 4 stay open through the exec).
@@ -335,7 +339,15 @@ class Smoke:
         if self.last_text(COIN_TEXT) != '123':
             raise Failure('the title shows %r coins, not the 123 of ?coins=123' % self.last_text(COIN_TEXT))
 
+        audio = 'Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state'
+        before = b.js(audio)
+        if before == 'running':
+            raise Failure('the sound runs before any touch: this browser lets pages play at once, '
+                          'so the test cannot see the page unlock it')
         self.tap_button('Canvas/PlayButton')
+        self.until('the sound to run after the first tap (it was %r)' % before,
+                   lambda: b.js(audio) == 'running', timeout=10)
+        print('smoke: the first tap started the sound', flush=True)
         self.until('the enemy boat (status MADE_ENEMY) after a tap on play', lambda: self.status_seen('MADE_ENEMY'))
         if self.last_text(LEVEL_TEXT) != 'Level:3':
             raise Failure('the game shows %r, not Level:3' % self.last_text(LEVEL_TEXT))
@@ -374,6 +386,14 @@ class Smoke:
             raise Failure('after a reload the game shows %r, not the stored Level:3' % self.last_text(LEVEL_TEXT))
         print('smoke: after the reload the store still has 123 coins and level 3', flush=True)
 
+        # In Japanese: the Japanese font is fetched and the words are Japanese.
+        self.visit('?lang=ja&trace&fullscreen=0')
+        label = self.last_text('Canvas/ResetButton/Label')
+        if label != 'リセット':
+            raise Failure('the Japanese title labels its reset button %r' % label)
+        self.snap('title-ja')
+        print('smoke: the title in Japanese', flush=True)
+
         # An upright phone: the picture stays whole, drawn at device pixels,
         # and the page asks to turn the phone.
         w, h, ratio = PHONE
@@ -402,12 +422,29 @@ class Smoke:
         self.check_errors()
 
 
+def check_no_webgl(browser, base, shots):
+    """A browser without WebGL is told so, and the game is not started."""
+    browser.screen(WIDTH, HEIGHT)
+    browser.call('Page.navigate', {'url': base})
+    end = time.time() + 10
+    said = None
+    while time.time() < end and not said:
+        browser.wait(0.2)
+        said = browser.js('(() => { const f = document.getElementById("failure");'
+                          ' return f.hidden ? null : f.textContent })()')
+    if not said or 'WebGL' not in said or browser.js('typeof Module !== "undefined"'):
+        raise Failure('without WebGL the page says %r' % said)
+    if shots:
+        browser.shot(os.path.join(shots, 'no-webgl.png'))
+    print('smoke: without WebGL the page says so', flush=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('site', nargs='?', default=os.path.join(here, '..', 'build-web', 'site'))
     ap.add_argument('--chromium', default=shutil.which('chromium') or shutil.which('chromium-browser'))
-    ap.add_argument('--shots', help='folder for screenshots of the title, the building and the upright phone')
+    ap.add_argument('--shots', help='folder for screenshots (title, building, Japanese, upright phone, no WebGL)')
     ap.add_argument('--timeout', type=float, default=60, help='seconds for each wait')
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.site, 'index.html')):
@@ -419,13 +456,22 @@ def main():
     if a.shots:
         os.makedirs(a.shots, exist_ok=True)
     server = serve(a.site)
-    profile = tempfile.mkdtemp(prefix='blockboat-smoke-')
-    browser = Browser(a.chromium, profile)
+    base = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
     smoke = None
     try:
-        browser.attach()
-        smoke = Smoke(browser, 'http://127.0.0.1:%d/index.html' % server.server_address[1], a.shots, a.timeout)
-        smoke.run()
+        for extra_flags in ([], ['--disable-webgl']):
+            profile = tempfile.mkdtemp(prefix='blockboat-smoke-')
+            browser = Browser(a.chromium, profile, extra_flags)
+            try:
+                browser.attach()
+                if extra_flags:
+                    check_no_webgl(browser, base, a.shots)
+                else:
+                    smoke = Smoke(browser, base, a.shots, a.timeout)
+                    smoke.run()
+            finally:
+                browser.close()
+                shutil.rmtree(profile, ignore_errors=True)
     except Failure as e:
         print('smoke: FAILED: %s' % e)
         if smoke and smoke.log:
@@ -434,9 +480,7 @@ def main():
                 print('  ' + line[:300])
         return 1
     finally:
-        browser.close()
         server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
     print('smoke: passed')
     return 0
 
