@@ -528,8 +528,8 @@ void WebFrame(void* arg) {
   if (game->loop.Step()) return;
   emscripten_cancel_main_loop();
   FrameLoop::TraceEnd(game->hooks);
-  const int status = EndGame();
-  Log("the game has ended (status " + std::to_string(status) + ")");
+  Log("the game has ended");
+  EndGame();
 }
 #endif
 
