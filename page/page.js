@@ -85,7 +85,7 @@
 
   function languageOf(query) {
     const asked = query.get('lang');
-    if (asked) return asked;
+    if (asked === 'ja' || asked === 'en') return asked;  // the game knows these two
     const nav = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     return nav.toLowerCase().startsWith('ja') ? 'ja' : 'en';
   }
@@ -352,6 +352,7 @@
     return;
   }
 
+  let lastComplaint = '';  // the game's last line on standard error
   window.Module = {
     canvas: canvas,
     arguments: argumentsOf(query, lang),
@@ -370,7 +371,10 @@
       }
       console.log(text);
     },
-    printErr: (text) => console.warn(text),
+    printErr: (text) => {
+      lastComplaint = text;
+      console.warn(text);
+    },
     setStatus: setStatus,
     instantiateWasm: instantiateWasm,
     monitorRunDependencies: (left) => { if (left > 0) loadingText.textContent = words.loading; },
@@ -378,6 +382,11 @@
     // Called by the game after every save of its store.
     onSettingsSaved: saveStore,
     onAbort: () => fail(words.failed),
+    // The game ends only on a bad command line (a bad ?level=..., say).
+    quit: (code, toThrow) => {
+      if (code) fail(words.failed + (lastComplaint ? ' (' + lastComplaint + ')' : ''));
+      throw toThrow;
+    },
   };
 
   window.addEventListener('error', (e) => {

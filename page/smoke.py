@@ -14,7 +14,8 @@ the game's trace on the console, and plays as a phone would, by touch:
   4. waits for the page to write the store to IndexedDB, reloads the page
      without the query and finds 123 coins on the title and level 3 after
      another tap on play;
-  5. loads the game in Japanese (its font comes as a file of its own);
+  5. loads the game in Japanese (its font comes as a file of its own) on
+     a screen of pixel ratio 2, and plays it with a mouse click;
   6. turns the screen upright on a high-DPI phone and checks the canvas is
      drawn at device pixels and the page asks to turn the phone;
   7. loads the page once more and sees the first tap go to full screen;
@@ -272,6 +273,11 @@ class Smoke:
         self.b.wait(0.1)
         self.b.touch('touchEnd', [])
 
+    def click(self, o):
+        for kind in ('mouseMoved', 'mousePressed', 'mouseReleased'):
+            self.b.call('Input.dispatchMouseEvent', {'type': kind, 'x': o['cssX'], 'y': o['cssY'], 'clickCount': 1,
+                                                     'button': 'none' if kind == 'mouseMoved' else 'left'})
+
     def tap_button(self, name):
         button = self.until('the button ' + name, lambda: self.shown(name))
         self.tap(button)
@@ -387,12 +393,17 @@ class Smoke:
         print('smoke: after the reload the store still has 123 coins and level 3', flush=True)
 
         # In Japanese: the Japanese font is fetched and the words are Japanese.
+        # On a high-density desktop screen, played with the mouse.
+        b.screen(WIDTH, HEIGHT, 2.0)
         self.visit('?lang=ja&trace&fullscreen=0')
         label = self.last_text('Canvas/ResetButton/Label')
         if label != 'リセット':
             raise Failure('the Japanese title labels its reset button %r' % label)
         self.snap('title-ja')
-        print('smoke: the title in Japanese', flush=True)
+        self.click(self.until('the play button', lambda: self.shown('Canvas/PlayButton')))
+        self.until('the game after a click on play at a pixel ratio of 2', lambda: self.status_seen('MADE_ENEMY'),
+                   timeout=10)
+        print('smoke: the title in Japanese; a mouse click on play at a pixel ratio of 2 plays', flush=True)
 
         # An upright phone: the picture stays whole, drawn at device pixels,
         # and the page asks to turn the phone.
