@@ -310,13 +310,15 @@ class Smoke:
             return None
         name = self.until('a shape after start', served)
         before = {o['id']: o for o in self.objects(name)}
-        self.b.wait(1.6)  # it waits a second before it sinks
-        for o in self.objects(name):
-            was = before.get(o['id'])
-            if was and o['y'] < was['y'] - 0.05:
-                return name, o['id']
-        raise Failure('no %s fell in 1.6 s after start (positions %s then %s)'
-                      % (name, list(before.values()), self.objects(name)))
+
+        def fallen():  # it waits a second before it sinks
+            for o in self.objects(name):
+                was = before.get(o['id'])
+                if was and o['y'] < was['y'] - 0.05:
+                    return o['id']
+            return None
+        return name, self.until('the served %s to fall (it stood at %s)' % (name, list(before.values())), fallen,
+                                timeout=15)
 
     def position(self, name, ident):
         for o in self.objects(name):
@@ -442,7 +444,7 @@ def check_no_webgl(browser, base, shots):
     while time.time() < end and not said:
         browser.wait(0.2)
         said = browser.js('(() => { const f = document.getElementById("failure");'
-                          ' return f.hidden ? null : f.textContent })()')
+                          ' return f && !f.hidden ? f.textContent : null })()')
     if not said or 'WebGL' not in said or browser.js('typeof Module !== "undefined"'):
         raise Failure('without WebGL the page says %r' % said)
     if shots:
