@@ -212,7 +212,9 @@ class Smoke:
 
     def on_event(self, m):
         method, p = m.get('method'), m.get('params', {})
-        if method == 'Runtime.consoleAPICalled':
+        if method == 'Runtime.executionContextsCleared':
+            self.trace.clear()  # a new document: what follows is its own
+        elif method == 'Runtime.consoleAPICalled':
             text = ' '.join(str(a.get('value', a.get('description', ''))) for a in p.get('args', []))
             self.log.append('console.%s: %s' % (p.get('type'), text))
             if p.get('type') in ('error', 'assert'):
