@@ -214,6 +214,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 long AutoPlayScript::HeapKiB() {
 #if defined(__SANITIZE_ADDRESS__)
   return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__EMSCRIPTEN__)
+  // The browser build's C library has only the older call, with int fields.
+  const struct mallinfo m = mallinfo();
+  return static_cast<long>((static_cast<size_t>(m.uordblks) + static_cast<size_t>(m.hblkhd)) / 1024);
 #else
   const struct mallinfo2 m = mallinfo2();
   return static_cast<long>((m.uordblks + m.hblkhd) / 1024);

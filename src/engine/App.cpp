@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -254,6 +258,12 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "--version") {
       message = std::string("blockboat ") + BLOCKBOAT_VERSION;
       return 0;
+#ifdef __EMSCRIPTEN__
+    } else if (a == "design" || a == "balance" || a == "--screenshot") {
+      // What writes files for a developer has no place in a page.
+      message = Quoted(a) + " is not in the browser build";
+      return 2;
+#endif
     } else if (a == "design" || a == "balance") {
       // The sub-command word may stand anywhere among the options, once.
       if (o.design || o.balance) {
@@ -453,50 +463,103 @@ void ApplyScript(const std::vector<ScriptAction>& script, size_t& next, long fra
   }
 }
 
-}  // namespace
+// One pass of the frame loop at a time: the native loop calls Step until it
+// says stop; in a browser the page calls it once a displayed frame.
+class FrameLoop {
+ public:
+  FrameLoop(const Options& o, const std::vector<ScriptAction>& script) : o_(o), script_(script) {}
 
-int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks) {
-  Engine& e = E();
-  Platform& platform = Platform::Get();
-  size_t nextAction = 0;
-  std::vector<Pending> pending;
-  double last = platform.Now();
-  bool quit = false;
-  while (!quit) {
+  // Runs one frame; false once the game is to stop.
+  bool Step() {
+    Engine& e = E();
+    Platform& platform = Platform::Get();
+    bool quit = false;
     float dt = kFixedStep;
-    if (!o.headless) {
+    if (!o_.headless) {
       const double now = platform.Now();
-      dt = static_cast<float>(std::min<double>(now - last, kMaxFrameTime));
+      dt = static_cast<float>(std::min<double>(now - last_, kMaxFrameTime));
       if (dt <= 0.0f) dt = kFixedStep * 0.5f;
-      last = now;
+      last_ = now;
     }
     e.BeginFrame(dt);
     e.input().BeginFrame();
-    if (!o.headless && !platform.PollEvents(e.input())) quit = true;
+    if (!o_.headless && !platform.PollEvents(e.input())) quit = true;
     UpdateAudio();
-    ApplyScript(script, nextAction, e.frameCount(), pending);
+    ApplyScript(script_, nextAction_, e.frameCount(), pending_);
     Scene& scene = e.scene();
     scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
     RoutePointerEvents(scene, e.input());
     scene.RunFrame(dt);
-    for (auto& [frame, file] : o.screenshots) {
+    for (auto& [frame, file] : o_.screenshots) {
       std::string why;
       if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
         e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
     }
-    if (!o.headless) platform.Render(scene);
+    if (!o_.headless) platform.Render(scene);
     e.ApplyPendingScreen();
-    if (o.frames > 0 && e.frameCount() >= o.frames) quit = true;
+    if (o_.frames > 0 && e.frameCount() >= o_.frames) quit = true;
     if (e.stopRequested()) quit = true;
-    if (!o.headless && !quit) {
-      // Keep a window near 60 frames a second when the display does not pace us.
-      const double spent = platform.Now() - last;
-      if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
-    }
+    return !quit;
   }
-  nlohmann::json end = hooks.endInfo ? hooks.endInfo() : nlohmann::json::object();
-  end["screen"] = e.hasScene() ? e.scene().screenName() : "";
-  e.Trace("end", end);
+
+  // Keeps a window near 60 frames a second when the display does not pace us.
+  void Pace() const {
+    if (o_.headless) return;
+    const double spent = Platform::Get().Now() - last_;
+    if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
+  }
+
+  // The closing "end" trace event.
+  static void TraceEnd(const GameHooks& hooks) {
+    Engine& e = E();
+    nlohmann::json end = hooks.endInfo ? hooks.endInfo() : nlohmann::json::object();
+    end["screen"] = e.hasScene() ? e.scene().screenName() : "";
+    e.Trace("end", end);
+  }
+
+ private:
+  const Options& o_;
+  const std::vector<ScriptAction>& script_;
+  size_t nextAction_ = 0;
+  std::vector<Pending> pending_;
+  double last_ = Platform::Get().Now();
+};
+
+// What ends a game once its loop has stopped; the exit status.
+int EndGame() {
+  Engine& e = E();
+  e.Shutdown();
+  Platform::Get().Shutdown();
+  // Output that did not get out fails the run that made it.
+  return e.outputFailed() ? 1 : 0;
+}
+
+#ifdef __EMSCRIPTEN__
+// A browser never waits inside a frame: the page calls one frame a display
+// refresh. What the loop reads lives as long as the page.
+struct WebGame {
+  Options options;
+  std::vector<ScriptAction> script;
+  GameHooks hooks;
+  FrameLoop loop{options, script};
+};
+
+void WebFrame(void* arg) {
+  auto* game = static_cast<WebGame*>(arg);
+  if (game->loop.Step()) return;
+  emscripten_cancel_main_loop();
+  FrameLoop::TraceEnd(game->hooks);
+  Log("the game has ended");
+  EndGame();
+}
+#endif
+
+}  // namespace
+
+int RunLoop(const Options& o, const std::vector<ScriptAction>& script, const GameHooks& hooks) {
+  FrameLoop loop(o, script);
+  while (loop.Step()) loop.Pace();
+  FrameLoop::TraceEnd(hooks);
   return 0;
 }
 
@@ -554,12 +617,16 @@ int RunGame(const Options& o, const std::vector<ScriptAction>& script, const Gam
   if (hooks.registerAll) hooks.registerAll();
   if (hooks.beforeStart) hooks.beforeStart(o);
   e.LoadScreenNow(hooks.firstScreen ? hooks.firstScreen(o) : std::string("GameScene"));
-  int status = RunLoop(o, script, hooks);
-  e.Shutdown();
-  Platform::Get().Shutdown();
-  // Output that did not get out fails the run that made it.
-  if (status == 0 && e.outputFailed()) status = 1;
-  return status;
+#ifdef __EMSCRIPTEN__
+  // Returns to the browser at once; the game goes on in WebFrame.
+  auto* game = new WebGame{o, script, hooks};
+  emscripten_set_main_loop_arg(WebFrame, game, 0, 0);
+  return 0;
+#else
+  const int status = RunLoop(o, script, hooks);
+  const int ended = EndGame();
+  return status != 0 ? status : ended;
+#endif
 }
 
 }  // namespace eng

@@ -104,6 +104,8 @@ Mix_Chunk* MakeChunk(const assets::SoundClip& clip, const DeviceFormat& device, 
 // Synthesises the named clips and converts them for the device, one after
 // another on its own thread. The thread touches nothing but its own lists;
 // the main thread takes what is finished (Collect) and owns it from then on.
+// A browser page has no threads: there each Collect makes the next clip itself
+// (every one that is left when it waits), one clip a frame.
 class ClipMaker {
  public:
   struct Made {
@@ -114,11 +116,15 @@ class ClipMaker {
   };
 
   ClipMaker(std::vector<std::string> names, DeviceFormat device)
-      : names_(std::move(names)), device_(device), thread_([this] { Run(); }) {}
+      : names_(std::move(names)), device_(device) {
+#ifndef __EMSCRIPTEN__
+    thread_ = std::thread([this] { Run(); });
+#endif
+  }
   // Stops after the clip in hand; what was made and not collected is freed.
   ~ClipMaker() {
     cancel_ = true;
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     for (Made& m : made_)
       if (m.chunk) Mix_FreeChunk(m.chunk);
   }
@@ -127,6 +133,10 @@ class ClipMaker {
 
   // What is finished since the last call; with `wait`, after every clip is.
   std::vector<Made> Collect(bool wait) {
+#ifdef __EMSCRIPTEN__
+    while (MakeNext() && wait) {
+    }
+#endif
     std::unique_lock lock(mutex_);
     if (wait) doneChanged_.wait(lock, [this] { return done_; });
     std::vector<Made> out;
@@ -139,27 +149,35 @@ class ClipMaker {
   }
 
  private:
-  void Run() {
-    for (const std::string& name : names_) {
-      if (cancel_) break;
-      Made m{name, assets::SynthesizeClip(name), nullptr, {}};
-      if (m.data) m.chunk = MakeChunk(*m.data, device_, m.error);
+  // Makes the next clip; false (and done) once every clip is made or making was cancelled.
+  bool MakeNext() {
+    if (cancel_ || next_ >= names_.size()) {
       std::lock_guard lock(mutex_);
-      made_.push_back(std::move(m));
+      done_ = true;
+      doneChanged_.notify_all();
+      return false;
     }
+    const std::string& name = names_[next_++];
+    Made m{name, assets::SynthesizeClip(name), nullptr, {}};
+    if (m.data) m.chunk = MakeChunk(*m.data, device_, m.error);
     std::lock_guard lock(mutex_);
-    done_ = true;
-    doneChanged_.notify_all();
+    made_.push_back(std::move(m));
+    return true;
+  }
+  void Run() {
+    while (MakeNext()) {
+    }
   }
 
   const std::vector<std::string> names_;
   const DeviceFormat device_;
+  size_t next_ = 0;  // the next of names_ to make; the maker's own
   std::atomic<bool> cancel_{false};
   std::mutex mutex_;
   std::condition_variable doneChanged_;
   std::vector<Made> made_;  // guarded by mutex_
   bool done_ = false;       // guarded by mutex_
-  std::thread thread_;      // last: starts once everything above is set up
+  std::thread thread_;      // started once everything above is set up
 };
 
 struct AudioState {

@@ -57,8 +57,14 @@ class EngineLogSink : public LogSink {
  public:
   void Open(const std::string& dir) {
     if (dir.empty()) return;
-    debug_.open(dir + "log.txt", std::ios::app);
-    error_.open(dir + "error.txt", std::ios::app);
+#ifdef __EMSCRIPTEN__
+    // A page's store is small and kept for good: each visit starts both logs anew.
+    constexpr std::ios::openmode kMode = std::ios::trunc;
+#else
+    constexpr std::ios::openmode kMode = std::ios::app;
+#endif
+    debug_.open(dir + "log.txt", std::ios::out | kMode);
+    error_.open(dir + "error.txt", std::ios::out | kMode);
   }
   void OnLog(std::string_view line, bool error) override {
     Write(line, error);

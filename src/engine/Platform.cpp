@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +27,13 @@ namespace eng {
 namespace {
 constexpr const char* kWindowTitle = "blockboat";
 constexpr int kMinWindowW = 320, kMinWindowH = 180;
+#ifdef __EMSCRIPTEN__
+// In a page the canvas takes the size the page gives it, drawn at the
+// screen's own pixel density (sharp on phones).
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
 
 struct KeyRow {
   SDL_Keycode sdl;
@@ -67,6 +75,17 @@ int FingerTable::Acquire(SDL_FingerID id) {
 
 void FingerTable::Release(SDL_FingerID id) {
   std::erase_if(ids_, [id](auto& p) { return p.first == id; });
+}
+
+void MouseToPixels(SDL_Event& e, float sx, float sy) {
+  const auto scale = [](Sint32& v, float by) { v = static_cast<Sint32>(std::lround(static_cast<float>(v) * by)); };
+  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+    scale(e.button.x, sx);
+    scale(e.button.y, sy);
+  } else if (e.type == SDL_MOUSEMOTION) {
+    scale(e.motion.x, sx);
+    scale(e.motion.y, sy);
+  }
 }
 
 Key KeyFromSdl(SDL_Keycode k) {
@@ -170,6 +189,13 @@ bool MakeSoftwareTarget(int w, int h, SDL_Surface*& surface, SDL_Renderer*& rend
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has nowhere to put a file; the browser build leaves the PNG writer out.
+bool SavePng(SDL_Renderer*, int, int, const std::string&, std::string& error) {
+  error = "no screenshots in a browser";
+  return false;
+}
+#else
 // SDL stream appending what is written to a byte string (the PNG is made
 // in memory, so that a file is only written once it is complete).
 SDL_RWops* OpenMemoryWriter(std::string& bytes) {
@@ -216,6 +242,7 @@ bool SavePng(SDL_Renderer* r, int w, int h, const std::string& path, std::string
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return WriteWholeFile(path, png, error);
 }
+#endif
 
 }  // namespace
 
@@ -242,7 +269,7 @@ bool Platform::Init(const Options& o) {
     } else {
       impl_->video = true;
       impl_->window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                       SDL_WINDOW_RESIZABLE);
+                                       kWindowFlags);
       if (!impl_->window) {
         LogError(std::string("cannot open the window: ") + SDL_GetError());
         ok = false;
@@ -304,6 +331,11 @@ bool Platform::PollEvents(Input& input) {
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    int unitsW = 0, unitsH = 0;
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &unitsW, &unitsH);
+    if (unitsW > 0 && unitsH > 0 && (unitsW != width_ || unitsH != height_))
+      render::MouseToPixels(e, static_cast<float>(width_) / static_cast<float>(unitsW),
+                            static_cast<float>(height_) / static_cast<float>(unitsH));
     switch (render::TranslateEvent(e, input, impl_->fingers, width_, height_)) {
       case render::WindowRequest::Quit: open = false; break;
       case render::WindowRequest::ToggleFullscreen: SetFullscreen(!fullscreen_); break;

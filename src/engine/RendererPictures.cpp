@@ -192,6 +192,10 @@ const PictureData& PictureOf(const std::string& name) {
 }
 
 void StartMakingPictures() {
+#ifdef __EMSCRIPTEN__
+  // A browser page has no threads: each picture is made when first drawn.
+  return;
+#endif
   Store& s = TheStore();
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.workers.empty()) return;

@@ -46,6 +46,10 @@ enum class WindowRequest { None, Quit, Resized, ToggleFullscreen };
 // window). Mouse events that SDL makes up from touches are dropped, so a
 // touch arrives once, as a touch.
 WindowRequest TranslateEvent(const SDL_Event& e, Input& in, FingerTable& fingers, int screenW, int screenH);
+// Brings a mouse event's position from window units to drawing pixels: a
+// window on a high-density screen (a browser page on a phone) draws more
+// pixels than it is units wide. Other events stay as they are.
+void MouseToPixels(SDL_Event& e, float pixelsPerUnitX, float pixelsPerUnitY);
 Key KeyFromSdl(SDL_Keycode k);
 
 // ---- text (Text.cpp) ----

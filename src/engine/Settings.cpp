@@ -22,6 +22,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -373,9 +377,21 @@ std::string SettingsStore::Text() const {
 
 bool SettingsStore::Save() {
   if (path_.empty() || savesRefused_) return false;
+#ifdef __EMSCRIPTEN__
+  // A page has no threads: the file is written at once, and the page, which
+  // keeps the data folder in the browser's own store, is told it changed.
+  std::string error;
+  const bool ok = WriteStore(path_, Text(), error);
+  if (!ok) ReportFailures({error});
+  EM_ASM({
+    if (typeof Module.onSettingsSaved === 'function') Module.onSettingsSaved();
+  });
+  if (!ok) return false;
+#else
   Writer& writer = *Writer::Get(true);
   ReportFailures(writer.TakeFailures(false));
   writer.Hand(path_, Text());
+#endif
   return true;
 }
 

@@ -124,14 +124,17 @@ void RoutePointerEvents(Scene& scene, Input& input) {
   }
 }
 
+bool PathMatches(std::string_view path, std::string_view tail) {
+  return path == tail ||
+         (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
+}
+
 UiButton* FindButton(Scene& scene, std::string_view path) {
   if (path.empty()) return nullptr;
   for (const auto& holder : scene.objects()) {
     Object& o = *holder;
     if (!o.button() || !o.activeInHierarchy()) continue;
-    const std::string p = o.Path();
-    if (p == path || (p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/'))
-      return o.button();
+    if (PathMatches(o.Path(), path)) return o.button();
   }
   return nullptr;
 }

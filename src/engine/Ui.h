@@ -144,6 +144,8 @@ class Input;
 // so the game's queries leave that pointer out until it comes up. Called by
 // the frame loop before the per-frame steps.
 void RoutePointerEvents(Scene& scene, Input& input);
+// Whether an object path is `tail` or ends with "/" + tail.
+bool PathMatches(std::string_view path, std::string_view tail);
 // The shown button whose object path is `path` or ends with "/" + path.
 UiButton* FindButton(Scene& scene, std::string_view path);
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/Log.h"
@@ -29,8 +31,18 @@ constexpr const char* ADD_BOARD_TEMPLATE = "AddBoardPref";
 // the same float ("-0.5", "-0.25").
 std::string NumberText(float v) {
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library cannot write floats with to_chars: the
+  // fewest significant digits that read back as the same float.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return buf;
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+#endif
 }
 
 ShapeScript* ShapeOf(eng::Object* go) { return go ? go->Get<ShapeScript>() : nullptr; }

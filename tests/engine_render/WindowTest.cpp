@@ -91,6 +91,28 @@ TEST_F(EventTest, TouchReportedAlsoAsMouseArrivesOnce) {
   EXPECT_EQ(in.mousePosition(), (Vec2{10, 20}));
 }
 
+// A window drawn at twice its units (a high-density page): the mouse lands
+// on the pixel under it, touches (already shares of the window) and keys
+// are left alone.
+TEST_F(EventTest, MouseOnDenseScreenComesInDrawingPixels) {
+  in.BeginFrame();
+  SDL_Event down = MouseButton(SDL_MOUSEBUTTONDOWN, 0, 101, 40);
+  eng::render::MouseToPixels(down, 2.0f, 1.5f);
+  Feed(down);
+  EXPECT_EQ(in.mousePosition(), (Vec2{202, 60}));
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 7;
+  motion.motion.y = 3;
+  eng::render::MouseToPixels(motion, 2.0f, 1.5f);
+  Feed(motion);
+  EXPECT_EQ(in.mousePosition(), (Vec2{14, 5}));  // 4.5 rounds away from zero
+  SDL_Event finger = Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+  eng::render::MouseToPixels(finger, 2.0f, 2.0f);
+  EXPECT_EQ(finger.tfinger.x, 0.25f);
+  EXPECT_EQ(finger.tfinger.y, 0.5f);
+}
+
 TEST_F(EventTest, KeysAndWindowRequests) {
   in.BeginFrame();
   EXPECT_EQ(Feed(KeyEvent(SDL_KEYDOWN, SDLK_LEFT)), WindowRequest::None);
