@@ -81,6 +81,15 @@ GameStatus Status() {
   return gcs ? gcs->GetGameStatus() : GameStatus::ORIGINAL_START;
 }
 
+namespace {
+
+bool InBattle() {
+  const int v = static_cast<int>(Status());
+  return v >= static_cast<int>(GameStatus::START_ACTION) && v <= static_cast<int>(GameStatus::MADE_PLAYER_HELP);
+}
+
+}  // namespace
+
 long Frame() { return eng::E().frameCount() - levelStartFrame; }
 
 eng::Scene& CurrentScene() { return eng::E().scene(); }
@@ -111,16 +120,14 @@ LevelRun PlayWholeLevel(int level, long frameCap) {
     run.frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - frameStart).count());
     run.screenStart.push_back(before != screen || &CurrentScene() != before);
     screen = before;
-    const GameStatus gs = Status();
-    const int v = static_cast<int>(gs);
-    if (v >= static_cast<int>(GameStatus::START_ACTION) && v <= static_cast<int>(GameStatus::MADE_PLAYER_HELP)) {
+    if (InBattle()) {
       const WorldCount c = CountWorld();
       if (c.bodies > run.busiest.bodies || (c.bodies == run.busiest.bodies && c.contacts > run.busiest.contacts)) {
         run.busiest = c;
         run.busiestFrame = Frame();
       }
     }
-    if (gs == GameStatus::DISPLAY_WIN) {
+    if (Status() == GameStatus::DISPLAY_WIN) {
       const GameControllerScript* gcs = Controller();
       run.won = gcs && gcs->winSide == WinSide::PLAYER;
       break;
@@ -386,11 +393,6 @@ struct FrameChanges {
   std::vector<const b2Body*> destroyed;
   std::vector<std::pair<const b2Body*, BodyCopy>> made;
 };
-
-bool InBattle() {
-  const int v = static_cast<int>(Status());
-  return v >= static_cast<int>(GameStatus::START_ACTION) && v <= static_cast<int>(GameStatus::MADE_PLAYER_HELP);
-}
 
 }  // namespace
 

@@ -42,12 +42,6 @@ constexpr int LATER_DRAWS = 60;
 using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Lines printed once every benchmark has run (the program's own figures
 // come first).
 struct FigurePrinter {
@@ -108,7 +102,7 @@ void DrawSoftware(benchmark::State& state) {
     SDL_RenderFlush(target.renderer);
     times.push_back(Since(t));
   }
-  const double ms = Median(times) * 1e3;
+  const double ms = bench::Median(times) * 1e3;
   state.counters["median_ms"] = ms;
   Figure("software drawing of the busiest frame at %dx%d (own rasteriser, one core): median %.2f ms, best %.2f ms "
          "(target at most %.1f)%s",
@@ -146,9 +140,9 @@ void DrawOpenGL(benchmark::State& state) {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         times.push_back(Since(t));
       }
-      state.counters["median_ms"] = Median(times) * 1e3;
+      state.counters["median_ms"] = bench::Median(times) * 1e3;
       Figure("OpenGL drawing of the busiest frame at %dx%d (SDL's opengl renderer): median %.2f ms", DRAW_WIDTH,
-             DRAW_HEIGHT, Median(times) * 1e3);
+             DRAW_HEIGHT, bench::Median(times) * 1e3);
     }
   }
   if (renderer) SDL_DestroyRenderer(renderer);
@@ -167,7 +161,7 @@ double LaterDraws(eng::render::Painter& painter, int frames) {
     painter.DrawScene(scene);
     later.push_back(Since(t));
   }
-  return Median(later);
+  return bench::Median(later);
 }
 
 double TimedDraw(eng::render::Painter& painter) {
@@ -242,7 +236,7 @@ void DrawnVsUndrawn(benchmark::State& state) {
         }
         spent[kind].push_back(sum / WINDOW_FRAMES);
       }
-    const double d = Median(spent[DRAWN]), u = Median(spent[UNDRAWN]), w = Median(spent[WAITED]);
+    const double d = bench::Median(spent[DRAWN]), u = bench::Median(spent[UNDRAWN]), w = bench::Median(spent[WAITED]);
     std::vector<double> ratios;
     for (size_t i = 0; i < spent[DRAWN].size(); ++i) ratios.push_back(spent[DRAWN][i] / spent[UNDRAWN][i]);
     std::sort(ratios.begin(), ratios.end());

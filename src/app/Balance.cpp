@@ -43,6 +43,12 @@ constexpr const char* SANITIZER_MARKS[] = {"AddressSanitizer", "LeakSanitizer", 
 
 using Clock = std::chrono::steady_clock;
 
+// The whole of `s` read as a whole number.
+bool WholeNumber(std::string_view s, int& out) {
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The JSON object of a trace line when it is one of the events asked for.
@@ -182,7 +188,6 @@ int RunReport(const std::string& exe, int from, int to, int jobs, const PlayerOp
       LevelResult res = ReadLevelTrace(trace, runs[r.run].level);
       res.delay = runs[r.run].delay;
       res.seed = runs[r.run].seed;
-      res.wallSeconds = Seconds(Clock::now() - r.child.started);
       res.exitStatus = ExitCode(status);
       if (res.exitStatus != 0) {
         std::string err = ReadAll(dir / "stderr.txt");
@@ -369,7 +374,6 @@ LevelResult ReadLevelTrace(std::istream& trace, int level) {
       const std::string v = j->value("value", "");
       if (v == "START_ACTION" && startFrame < 0) startFrame = frame;
       if (v == "DECIDED_LOSE" && decidedFrame < 0) decidedFrame = frame;
-      if (v == "DISPLAY_WIN") r.finished = true;
     } else if (ev == "hp") {
       const double max = j->value("max", 0.0);
       const double pct = max > 0.0 ? 100.0 * j->value("value", 0.0) / max : 0.0;
@@ -490,12 +494,8 @@ std::optional<LevelRow> ParseRow(std::string_view line) {
     return std::nullopt;
   const std::size_t slash = wonOfBattles.find('/');
   if (slash == std::string::npos) return std::nullopt;
-  auto number = [](std::string_view s, int& out) {
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
-  };
-  if (!number(std::string_view(wonOfBattles).substr(0, slash), r.won) ||
-      !number(std::string_view(wonOfBattles).substr(slash + 1), r.battles) || r.won > r.battles)
+  if (!WholeNumber(std::string_view(wonOfBattles).substr(0, slash), r.won) ||
+      !WholeNumber(std::string_view(wonOfBattles).substr(slash + 1), r.battles) || r.won > r.battles)
     return std::nullopt;
   // The delays behind the marks.
   std::string rest;
@@ -593,13 +593,6 @@ std::string ReplayLine(const PlayerOptions& player, const LevelResult& r) {
   return s;
 }
 
-std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
-                                      const std::string& tracePath) {
-  PlayerOptions p;
-  p.player = player;
-  return RunArguments(p, r, dataDir, tracePath);
-}
-
 std::vector<std::string> RunArguments(const PlayerOptions& player, const LevelResult& r, const std::string& dataDir,
                                       const std::string& tracePath) {
   std::vector<std::string> args = PlayArguments(player, r);
@@ -609,13 +602,9 @@ std::vector<std::string> RunArguments(const PlayerOptions& player, const LevelRe
 }
 
 bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::string& error) {
-  auto number = [](std::string_view s, int& out) {
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && res.ec == std::errc() && res.ptr == s.data() + s.size();
-  };
   const std::size_t dash = text.find('-');
-  bool ok = dash == std::string_view::npos ? number(text, from) && number(text, to)
-                                           : number(text.substr(0, dash), from) && number(text.substr(dash + 1), to);
+  bool ok = dash == std::string_view::npos ? WholeNumber(text, from) && WholeNumber(text, to)
+                                           : WholeNumber(text.substr(0, dash), from) && WholeNumber(text.substr(dash + 1), to);
   if (!ok || from < 0 || to > last || from > to) {
     error = "--levels: " + eng::Quoted(text) + " is not A-B with 0 <= A <= B <= " + std::to_string(last);
     return false;

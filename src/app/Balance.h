@@ -84,13 +84,11 @@ struct LevelResult {
   bool started = false;         // reached START_ACTION
   bool decided = false;         // DECIDED_LOSE within BATTLE_FRAME_CAP of START_ACTION
   bool decidedLate = false;     // DECIDED_LOSE, but past BATTLE_FRAME_CAP (undecided all the same)
-  bool finished = false;        // reached DISPLAY_WIN
   double battleSeconds = 0.0;   // START_ACTION to DECIDED_LOSE (or to the end)
   long frames = 0;
   std::string lastStatus;       // the game status at the end
   double playerHpPercent = 100.0;  // engine hit points left
   double enemyHpPercent = 100.0;
-  double wallSeconds = 0.0;
   int errors = 0;  // error lines in the log
   int exitStatus = 0;
   int deckBlocks = -1;  // the player's blocks at the start of the battle (-1: not counted)
@@ -149,8 +147,6 @@ struct PlayerOptions {
 };
 std::string ReplayLine(const PlayerOptions& p, const LevelResult& r);
 // The arguments of a run's process (after the program's name).
-std::vector<std::string> RunArguments(const std::string& player, const LevelResult& r, const std::string& dataDir,
-                                      const std::string& tracePath);
 std::vector<std::string> RunArguments(const PlayerOptions& p, const LevelResult& r, const std::string& dataDir,
                                       const std::string& tracePath);
 

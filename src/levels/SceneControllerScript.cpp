@@ -293,7 +293,7 @@ void SceneControllerScript::AskAdd(int bt) {
   if (eng::UiText* count = TextOf(board, "Canvas/OfferCountText"))
     count->SetText(std::to_string(settingBlockNumber + 1) + " / " + std::to_string(offers));
 
-  if (!Entry(bt, settingBlockNumber + 1)) SetShown(board, "Canvas/NextButton", false);
+  if (offers == settingBlockNumber + 1) SetShown(board, "Canvas/NextButton", false);  // the last offer
 
   const int coins = Gcs ? Gcs->GetCoin() : 0;
   if (coins >= price) return;  // the board waits for a button

@@ -12,6 +12,7 @@
 #include "flow/GameControllerScript.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/SceneControllerScript.h"
+#include "screens/GameSceneLayout.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
 
@@ -29,15 +30,7 @@ ShapeScript* MakeShapeAt(eng::Scene& scene, const std::string& name, eng::Vec2 a
 }
 
 void BuildShowcase(eng::Scene& scene) {
-  scene.camera().SetHalfHeight(5.0f);
-  scene.camera().SetBackground({0.55f, 0.8f, 0.95f, 1.0f});
-  eng::Object& sky = scene.CreateObject("Sky");
-  sky.AddSprite("Sky", {17.8f, 10.0f}).SetOrder(eng::kOrderBackground);
-  eng::Object& sea = scene.CreateObject("Sea");
-  sea.SetPosition({0.0f, -4.0f});
-  eng::Sprite& water = sea.AddSprite("Sea", {17.8f, 2.0f});
-  water.SetOrder(eng::kOrderEffects - 1);
-  water.SetFrontLayer(true);
+  BuildBackdrop(scene);
 
   // The controllers the blocks and boats look for; the game itself stays idle.
   eng::Object& controller = scene.CreateObject("GameController");
