@@ -24,43 +24,12 @@ constexpr mode_t NEW_FILE_MODE = 0666;     // before the umask, as any new file
 
 std::string Reason(int err) { return std::strerror(err); }
 
-// The file a path finally names, its links followed (relative ones from the
-// link's own folder).
-std::optional<fs::path> FollowLinks(fs::path p, std::string& error) {
-  for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-    const fs::path target = fs::read_symlink(p, ec);
-    if (ec) {
-      error = "cannot follow the link " + p.string() + ": " + ec.message();
-      return std::nullopt;
-    }
-    p = target.is_absolute() ? target : p.parent_path() / target;
-  }
-  error = "too many links from " + p.string();
-  return std::nullopt;
-}
-
 // Writable as the owner of the process meets it, and as anyone would by its
 // permission bits.
 bool Writable(const fs::path& p, const struct stat& st) {
   return ::access(p.c_str(), W_OK) == 0 && (st.st_mode & WRITE_BITS) != 0;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* at = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, at, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    at += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // One file of the group on its way.
 struct Pending {
@@ -151,7 +120,7 @@ std::optional<fs::path> WriteTemporary(const Pending& p, const std::string& text
   const auto step = [&err](bool done) {
     if (!done && err == 0) err = errno;
   };
-  step(WriteAll(fd, text));
+  step(WriteAll(fd, text.data(), text.size()));
   if (err == 0 && p.existed) {
     // The superuser's copy keeps the old file's owner where it can; if not,
     // the text is still right and the file stays the superuser's.
@@ -189,6 +158,35 @@ void Restore(const Pending& p) {
 }
 
 }  // namespace
+
+// The file a path finally names, its links followed (relative ones from the
+// link's own folder).
+std::optional<fs::path> FollowLinks(fs::path p, std::string& error) {
+  for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) {
+      error = "cannot follow the link " + p.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  error = "too many links from " + p.string();
+  return std::nullopt;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 
 std::string AppendedOnNewLine(const std::string& old, const std::string& text) {
   if (old.empty() || old.back() == '\n') return old + text;

@@ -17,6 +17,7 @@
 // counts even where the process could write anyway (as the superuser does).
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,13 @@ bool RewriteTogether(const std::vector<FileEdit>& edits, std::string& error);
 // `old` with `text` added at its end, on a line of its own: a line end goes
 // first when `old` holds text that does not end in one.
 std::string AppendedOnNewLine(const std::string& old, const std::string& text);
+
+// The file a path finally names, its links followed (relative ones from the
+// link's own folder); none, and the reason in `error`, when a link cannot be
+// read or they go round.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path p, std::string& error);
+
+// Writes all of `data` to `fd`, through interrupted writes; false on a failed one.
+bool WriteAll(int fd, const char* data, std::size_t size);
 
 }  // namespace eng

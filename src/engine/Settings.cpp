@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FileGroup.h"
 #include "engine/Log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -42,17 +43,6 @@ std::string Quote(const nlohmann::json& v) {
 
 // The text of errno as it stands; call it before building the message.
 std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Reads up to limit bytes; false on a read error.
 bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
@@ -110,18 +100,13 @@ bool ReplaceFile(const std::string& finalPath, const std::function<bool(int)>& f
 // be (the player's own choice of where it lives), the file it points to is
 // replaced. False, and the whole message in error, when it cannot.
 bool WriteStore(const std::string& path, const std::string& text, std::string& error) {
-  fs::path target = path;
-  std::error_code ec;
-  for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
-    const fs::path to = fs::read_symlink(target, ec);
-    if (ec || hops == 40) {
-      error = "cannot follow the settings link " + path + (ec ? ": " + ec.message() : ": too many links");
-      return false;
-    }
-    target = to.is_absolute() ? to : target.parent_path() / to;
-  }
   std::string why;
-  if (!ReplaceFile(target.string(), [&text](int fd) { return WriteAll(fd, text.data(), text.size()); }, why)) {
+  const std::optional<fs::path> target = FollowLinks(path, why);
+  if (!target) {
+    error = "cannot save settings file " + path + ": " + why;
+    return false;
+  }
+  if (!ReplaceFile(target->string(), [&text](int fd) { return WriteAll(fd, text.data(), text.size()); }, why)) {
     error = "cannot save settings file " + path + ": " + why;
     return false;
   }
