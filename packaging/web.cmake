@@ -24,9 +24,9 @@ target_link_options(blockboat PRIVATE
   # The page mounts the browser's database over the store folder (IDBFS) before main.
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,cwrap,UTF8ToString"
-  # Every part of the game's library, so the functions it exports to the page
-  # (EMSCRIPTEN_KEEPALIVE) are there even when nothing in the game calls them.
-  "SHELL:-Wl,--whole-archive $<TARGET_FILE:blockboat_lib> -Wl,--no-whole-archive"
+  # Every part of the game's and the engine's libraries, so the functions they export
+  # to the page (EMSCRIPTEN_KEEPALIVE) are there even when nothing in the game calls them.
+  "SHELL:-Wl,--whole-archive $<TARGET_FILE:blockboat_game> $<TARGET_FILE:blockboat_engine> -Wl,--no-whole-archive"
   "SHELL:--pre-js ${CMAKE_CURRENT_BINARY_DIR}/web-pre.js"
   "SHELL:--preload-file ${BLOCKBOAT_WEB_LATIN_FONT}@${BLOCKBOAT_WEB_LATIN_FONT}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/ads.json@${BLOCKBOAT_FALLBACK_DATA_DIR}/ads.json")
@@ -42,5 +42,5 @@ add_custom_target(blockboat_web_ja ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/block
 
 # The software rasteriser is written with SSE2, which emscripten turns into
 # WebAssembly's 128-bit SIMD (every current browser has it; Safari since 16.4).
-target_compile_options(blockboat_lib PUBLIC -msimd128 -msse2)
+target_compile_options(blockboat_engine PUBLIC -msimd128 -msse2)
 target_link_options(blockboat PRIVATE -msimd128)

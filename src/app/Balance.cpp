@@ -268,8 +268,8 @@ int RunCampaign(const std::string& exe, const PlayerOptions& player, long seed, 
   while (waitpid(child->pid, &status, WNOHANG) == 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     readOn();
-    const auto& levels = reader.report.levels;
-    if (!gaveUp && !levels.empty() && levels.back().losses >= CAMPAIGN_LOSS_LIMIT && !levels.back().won) {
+    const auto& played = reader.report.levels;
+    if (!gaveUp && !played.empty() && played.back().losses >= CAMPAIGN_LOSS_LIMIT && !played.back().won) {
       gaveUp = true;
       kill(child->pid, SIGTERM);
     }

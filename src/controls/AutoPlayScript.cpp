@@ -528,8 +528,8 @@ void AutoPlayScript::ChooseTarget(const eng::Object& shape, const ShapeInfoClass
       break;
     case Build::RANDOM: {
       // Drawn for every shape, in this order, so that a seed gives one game.
-      const auto places = static_cast<unsigned>(std::lround((right - left) / GRID_STEP)) + 1u;
-      targetX = left + static_cast<float>((*random)() % places) * GRID_STEP;
+      const auto columns = static_cast<unsigned>(std::lround((right - left) / GRID_STEP)) + 1u;
+      targetX = left + static_cast<float>((*random)() % columns) * GRID_STEP;
       targetAngle = static_cast<float>(static_cast<int>((*random)() % 4u) - 1) * QUARTER_TURN;  // -90 to 180
       haveTarget = true;
       break;

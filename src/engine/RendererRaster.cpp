@@ -257,8 +257,8 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
       // What shows through: under * (255 - a) / 255, rounded.
       const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
       const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
-      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, keep), half);
-      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+      const __m128i shown = _mm_add_epi16(_mm_mullo_epi16(under, keep), half);
+      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_add_epi16(shown, _mm_srli_epi16(shown, 8)), 8));
       dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
   }

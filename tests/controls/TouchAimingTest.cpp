@@ -194,7 +194,9 @@ TEST_F(TouchAiming, ATouchTooFarOutLeavesTheAim) {
     gcs->OnTouchScreen(o + eng::Vec2{0.0f, 1.0f});  // aim straight up first
     gcs->OnTouchScreen(p);
     EXPECT_TRUE(std::isfinite(Aim()));
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) EXPECT_NEAR(Aim(), 90.0f, 1e-3f);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      EXPECT_NEAR(Aim(), 90.0f, 1e-3f);
+    }
     const eng::Object* arrow = scene().Find("WeaponArrowPref(Clone)");
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(std::isfinite(arrow->rotation()));
