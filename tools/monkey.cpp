@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
             << std::flush;
 
   std::vector<Run> runs;
+  runs.reserve(static_cast<size_t>(std::max(s.runs, 0)));
   for (int i = 0; i < s.runs; ++i) runs.push_back(MakeRun(i, s.seed + i, s.frames, buttons, keys));
   std::map<pid_t, int> running;
   int next = 0, crashes = 0, refusals = 0;

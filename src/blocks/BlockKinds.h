@@ -40,6 +40,7 @@ class KindBlockScript : public BlockScript {
   BlockId kind_;
 };
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): ClassName names a class; parentheses cannot go there.
 #define BLOCKBOAT_BLOCK_KIND(ClassName, Id)             \
   class ClassName : public KindBlockScript {            \
    public:                                              \

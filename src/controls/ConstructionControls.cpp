@@ -80,7 +80,7 @@ const KeyBinding KEYS[] = {
 };
 static_assert(std::size(KEYS) == 6, "ConstructionPadScript::held has one flag per key");
 
-std::function<void()> Call(eng::Ref<ButtonScript> target, Handler h) {
+std::function<void()> Call(const eng::Ref<ButtonScript>& target, Handler h) {
   return [target, h] {
     if (ButtonScript* s = target.get()) (s->*h)();
   };

@@ -165,6 +165,7 @@ std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std:
       for (size_t k = 2; k <= 3; ++k)
         if (std::fabs(k == 2 ? x : y) > kMaxScriptCoordinate) {
           const std::string limit = std::to_string(static_cast<long>(kMaxScriptCoordinate));
+          // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, on the way out.
           return fail("tap: " + Quoted(words[k]) + " lies outside -" + limit + " to " + limit + " world units");
         }
       a.verb = ScriptAction::Verb::Tap;

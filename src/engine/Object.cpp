@@ -22,7 +22,7 @@ Object::~Object() = default;
 
 std::string Object::Path() const {
   std::string p = name_;
-  for (const Object* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+  for (const Object* o = parent_; o; o = o->parent_) p.insert(0, o->name_ + '/');
   return p;
 }
 

@@ -33,7 +33,10 @@ constexpr std::array<std::array<const char*, 2>, 2> kApartByDefault = {{{"Player
                                                                         {"EnemyWeapon", "EnemyBlock"}}};
 constexpr const char* kNothingLayer = "UI";  // touches no layer at all
 
+bool ValidLayer(int l) { return l >= 0 && l < kMaxLayers; }
+
 void SetPair(LayerTable& t, int a, int b, bool on) {
+  if (!ValidLayer(a) || !ValidLayer(b)) return;  // not a layer: no pair to set
   if (on) {
     t.rows[a] |= 1u << b;
     t.rows[b] |= 1u << a;
@@ -69,8 +72,6 @@ LayerTable& Layers() {
 }
 
 LayerTable& Matrix() { return Layers(); }
-
-bool ValidLayer(int l) { return l >= 0 && l < kMaxLayers; }
 
 }  // namespace
 

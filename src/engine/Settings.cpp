@@ -232,6 +232,8 @@ void SettingsStore::Load() {
   }
   struct stat st {};
   std::string text;
+  // Two failures read alike (fstat and read) but are different steps of the chain.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if (::fstat(fd, &st) != 0) {
     Refuse(cannotRead + ErrnoText());
   } else if (!S_ISREG(st.st_mode)) {
@@ -245,6 +247,7 @@ void SettingsStore::Load() {
   } else if (const char* damage = LoadText(text)) {
     KeepDamaged(fd, damage);
   }
+  // NOLINTEND(bugprone-branch-clone)
   ::close(fd);
 }
 

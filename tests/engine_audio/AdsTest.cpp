@@ -343,7 +343,7 @@ class AdSettingsTest : public ::testing::Test {
     eng::ResetAds();
   }
   std::string Write(const std::string& name, const std::string& body) {
-    const std::string path = ::testing::TempDir() + name;
+    std::string path = ::testing::TempDir() + name;
     std::ofstream(path) << body;
     return path;
   }

@@ -15,7 +15,7 @@
 namespace {
 
 std::string WriteFile(const std::string& dir, const std::string& name, const std::string& text) {
-  const std::string p = dir + "/" + name;
+  std::string p = dir + "/" + name;
   std::ofstream(p) << text;
   return p;
 }
@@ -168,6 +168,7 @@ TEST(ProgramTest, SubCommandWordStandsBeforeOrAfterTheOptions) {
     std::vector<std::string> words{"blockboat"};
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& w : words) argv.push_back(w.data());
     eng::Options o;
     std::string message;

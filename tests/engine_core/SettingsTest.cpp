@@ -329,7 +329,7 @@ TEST(SettingsTest, LinksAreUpdatedThroughAndPlantedLinksNeverFollowed) {
 TEST(SettingsTest, TwoInstancesSavingAtOnceBothSucceed) {
   const std::string dir = MakeTempDir("concurrent");
   const std::string path = dir + "/settings.json";
-  pid_t children[2];
+  pid_t children[2] = {};
   for (int coins : {1, 2}) {
     const pid_t pid = fork();
     if (pid == 0) {

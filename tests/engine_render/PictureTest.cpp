@@ -258,6 +258,7 @@ TEST_F(PictureTest, FrontLayerCoversWhatReachesIntoItWhateverItsOrder) {
   // The emitter is drawn in two parts, on either side of the water.
   const auto list = eng::render::BuildDrawList(scene);
   std::vector<std::string> names;
+  names.reserve(list.size());
   for (const auto& item : list) names.push_back(item.object->name());
   const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
   EXPECT_EQ(std::count(names.begin(), names.end(), "Sparks"), 2);

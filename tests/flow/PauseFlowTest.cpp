@@ -250,7 +250,7 @@ TEST(PauseProgramTest, PausedRunIsTheStraightRunShiftedByThePauses) {
   // What the game did: statuses, hit points and new objects, by frame.
   const auto events = [](const std::vector<nlohmann::json>& trace) {
     std::vector<nlohmann::json> out;
-    for (nlohmann::json e : trace) {
+    for (const nlohmann::json& e : trace) {
       const std::string kind = e.value("event", "");
       if (kind == "spawn" && e.value("value", "") == std::string(PANEL)) continue;
       if (kind == "status" || kind == "hp" || kind == "spawn" || kind == "script-miss") out.push_back(e);

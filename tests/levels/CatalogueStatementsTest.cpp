@@ -69,7 +69,7 @@ std::vector<std::string> ExpectedStatements(const LevelCatalogue& catalogue) {
                                       entry->shapeAngle)
                 : PlayerShapeStatement(entry->shape, entry->answerPosition.x, entry->answerPosition.y,
                                        entry->answerAngle);
-        if (!declared) statement = std::string(PLAYER_DECLARATION) + statement;
+        if (!declared) statement.insert(0, PLAYER_DECLARATION);
         declared = true;
         lines.push_back(statement);
         lines.push_back(StoreStatement(type));

@@ -159,6 +159,7 @@ Shape Word(const char* text, float x, float y, float w, float h, float gap, floa
   for (const char* p = text; *p; ++p) {
     for (const auto& line : Strokes(*p)) {
       std::vector<P> pts;
+      pts.reserve(line.size());
       for (const P& q : line) pts.push_back({x + q.x * w, y + q.y * h});
       lines.push_back(Stroke(pts, stroke));
     }
