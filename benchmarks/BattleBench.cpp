@@ -109,6 +109,7 @@ void GameAgainstRaw(benchmark::State& state) {
   for (auto _ : state) pairs = bench::GameAgainstRaw(PAIRS, WINDOW);
   if (player) player->SetEnabled(true);
   std::vector<double> ratios;
+  ratios.reserve(pairs.size());
   for (const bench::WindowPair& p : pairs) ratios.push_back(p.Ratio());
   state.counters["pairs"] = static_cast<double>(pairs.size());
   state.counters["ratio"] = bench::Median(ratios);

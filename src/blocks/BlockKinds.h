@@ -40,12 +40,14 @@ class KindBlockScript : public BlockScript {
   BlockId kind_;
 };
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): ClassName names a class; parentheses cannot go there.
+// ClassName names a class, where parentheses cannot go.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BLOCKBOAT_BLOCK_KIND(ClassName, Id)             \
   class ClassName : public KindBlockScript {            \
    public:                                              \
     ClassName() : KindBlockScript(BlockId::Id) {}       \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 BLOCKBOAT_BLOCK_KIND(WoodBlockScriptInhBlockScript, WOOD_BLOCK)
 BLOCKBOAT_BLOCK_KIND(MetalBlockScriptInhBlockScript, METAL_BLOCK)
