@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
 #include "app/Balance.h"
@@ -16,8 +17,7 @@ namespace {
 // The controller of the screen that is up, or nullptr.
 GameControllerScript* CurrentController() {
   if (!eng::E().hasScene()) return nullptr;
-  eng::Object* gc = eng::E().scene().FindByName("GameController");
-  return gc ? gc->Get<GameControllerScript>() : nullptr;
+  return FindGameController(eng::E().scene(), ControllerLookup::Any);
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ constexpr std::array<InstructionOverlay, 3> kInstructionOverlays{{
     {2, "InstObject2"},
 }};
 
+// Destroys every object of the scene (shown or hidden) with this name.
+void DestroyAllNamed(eng::Scene& scene, std::string_view name) {
+  while (eng::Object* o = scene.FindByName(name)) scene.Destroy(o);
+}
+
 // The UI of the screen that is up: the level and coin operations read no
 // state of their controller, so they work on any controller, even one that is
 // not on the current screen.
@@ -422,20 +427,21 @@ void GameControllerScript::ResetSettingsStore() {
 
 void GameControllerScript::SetNextScene() { SetGameStatus(GameStatus::REQUEST_NEXT); }
 
+void GameControllerScript::RemoveInstructionOverlays(eng::Scene& scene) {
+  for (const InstructionOverlay& overlay : kInstructionOverlays) {
+    DestroyAllNamed(scene, std::string(overlay.templateName) + "(Clone)");
+    DestroyAllNamed(scene, std::string(overlay.templateName) + "E(Clone)");
+  }
+}
+
 void GameControllerScript::RetryLevel() {
   eng::Scene& s = scene();
   if (eng::Object* arrow = weaponArrow.get()) s.Destroy(arrow);
-  const auto destroyAll = [&s](const std::string& name) {
-    while (eng::Object* o = s.FindByName(name)) s.Destroy(o);
-  };
-  destroyAll(ADD_BOARD_NAME);
+  DestroyAllNamed(s, ADD_BOARD_NAME);
   // The label of the next shape's preview (the preview itself goes with the
   // teardown).
   if (eng::Object* canvas = s.Find("Canvas"))
     if (eng::Object* next = canvas->FindChild("NextText")) next->SetActive(false);
-  for (const InstructionOverlay& overlay : kInstructionOverlays) {
-    destroyAll(std::string(overlay.templateName) + "(Clone)");
-    destroyAll(std::string(overlay.templateName) + "E(Clone)");
-  }
+  RemoveInstructionOverlays(s);
   SetGameStatus(GameStatus::REQUEST_NEXT);
 }

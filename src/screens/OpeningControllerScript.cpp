@@ -3,16 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
 
 namespace {
-
-GameControllerScript* FindController(eng::Scene& scene) {
-  eng::Object* gc = scene.Find("GameController");
-  return gc ? gc->Get<GameControllerScript>() : nullptr;
-}
 
 // The logo row, the two boats without anchors, and the two engine shapes.
 void BuildLogo(eng::Scene& scene, const std::array<LogoPlace, LOGO_SHAPES>& places,
@@ -62,7 +58,7 @@ void StartGame() {
 
 // The coin counter shows the new count at once (the title stays up).
 void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
-  if (!gcs) gcs = FindController(scene);
+  if (!gcs) gcs = FindGameController(scene);
   if (!gcs) return;
   gcs->ResetSettingsStore();
   gcs->GetCoin();
@@ -88,7 +84,7 @@ void OpeningControllerScript::OnCreate() {
 void OpeningControllerScript::OnFirstFrame() {
   if (GameControllerScript::sRestart) return;
   titleMode = true;
-  Gcs = FindController(scene());
+  Gcs = FindGameController(scene());
   if (Gcs) Gcs->SetGameStatus(GameStatus::OPENING);
   counter = MAX_COUNTER / 2;
   MakeOpeningLogo();
@@ -114,7 +110,7 @@ void OpeningControllerScript::OnClickResetButton() {
 // --- ending ---
 
 void EndingControllerScript::OnFirstFrame() {
-  Gcs = FindController(scene());
+  Gcs = FindGameController(scene());
   counter = MAX_COUNTER / 2;
   MakeOpeningLogo();
 }

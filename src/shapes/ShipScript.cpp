@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
 
@@ -32,7 +33,7 @@ void ShipScript::OnFirstFrame() {
   // 10 / 0.1 is exactly 100 in single precision, so the first swing starts at 50.
   const float half = maxAngle / arrangeAngle * 0.5f;
   angleCount = static_cast<int>(half);
-  if (eng::Object* controller = scene().Find("GameController")) Gcs = controller->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void ShipScript::OnFrame() {

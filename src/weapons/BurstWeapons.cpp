@@ -7,6 +7,7 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "weapons/WeaponTuning.h"
@@ -62,7 +63,7 @@ void BombWeaponScriptInhWeaponScript::HandleBurst() {
 // --- burst cloud ---
 
 void BombEffectScript::SetUp() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
   weaponId = WeaponId::BOMB_EFFECT_WEAPON;
   if (Gcs) {
     launchTime = Gcs->GetWeaponLaunchTime(weaponId);

@@ -10,6 +10,7 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponTuning.h"
 
@@ -73,7 +74,7 @@ void EngineWeaponScriptInhWeaponScript::HandleBurst() {
 // --- pellet ---
 
 void SmallEngineWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
   eng::Object* shell = object().parent();
   const WeaponScript* shellWeapon = shell ? shell->Get<WeaponScript>() : nullptr;
   if (shellWeapon && shellWeapon->IsEnemyWeapon())
@@ -120,7 +121,7 @@ void SmallEngineWeaponScriptInhWeaponScript::OnFrame() {
 // --- spinning part ---
 
 void EnginPartsScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void EnginPartsScript::OnFrame() {
@@ -154,7 +155,7 @@ void AddBurstMarker(eng::Object& shell) {
 }
 
 void WeaponArrowScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void WeaponArrowScript::OnFrame() {

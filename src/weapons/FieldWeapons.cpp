@@ -10,6 +10,7 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponLooks.h"
 #include "weapons/WeaponTuning.h"
@@ -190,7 +191,7 @@ bool ThunderWeaponScriptInhWeaponScript::FlickerShown(float t) {
 }
 
 void ThunderWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
   eng::Object* cloud = object().parent();
   const WeaponScript* cloudWeapon = cloud ? cloud->Get<WeaponScript>() : nullptr;
   if (cloudWeapon && cloudWeapon->IsEnemyWeapon())

@@ -8,6 +8,7 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponTuning.h"
 
@@ -68,7 +69,7 @@ void WeaponScript::OnCreate() {
 }
 
 void WeaponScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
   if (ParentIsEnemyBlock())
     MakeEnemyWeapon();
   else
