@@ -19,7 +19,7 @@
 #include "shapes/ShipScript.h"
 #include "weapons/WeaponScript.h"
 
-using namespace blocktuning;
+using namespace block_tuning;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using namespace blocktuning;
+using namespace block_tuning;
 
 namespace {
 

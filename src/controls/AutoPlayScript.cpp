@@ -196,7 +196,7 @@ std::vector<std::string> AutoPlayScript::ModelNames() {
 }
 
 bool AutoPlayScript::OnDeck(eng::Vec2 local) {
-  return local.y > shiptuning::kDeckTop && std::fabs(local.x) <= shiptuning::kDeckHalfWidth;
+  return local.y > ship_tuning::kDeckTop && std::fabs(local.x) <= ship_tuning::kDeckHalfWidth;
 }
 
 int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {

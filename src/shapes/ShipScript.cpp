@@ -78,9 +78,9 @@ void ShipScript::RemoveAnchor() {
 }
 
 void ShipScript::HandleOutOfRange() {
-  if (!blocktuning::InPlayingBox(object().position())) scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
 }
 
 void AnchorScript::OnFrame() {
-  if (!blocktuning::InPlayingBox(object().position())) scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
 }

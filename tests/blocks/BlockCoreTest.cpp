@@ -42,7 +42,7 @@ TEST_F(BlockCoreTest, SidesSetLayerBodyAndEye) {
   };
   const Case cases[] = {
       {Side::Player, "PlayerBlock", eng::BodyType::Kinematic, eng::Color{}},
-      {Side::Enemy, "EnemyBlock", eng::BodyType::Dynamic, blocktuning::kEnemyEyeColor},
+      {Side::Enemy, "EnemyBlock", eng::BodyType::Dynamic, block_tuning::kEnemyEyeColor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer);
@@ -189,7 +189,7 @@ TEST_F(BlockCoreTest, DummyBlockHasNoPhysicsAndDoesNothing) {
   ASSERT_TRUE(ref);
   EXPECT_EQ(b->object().body(), nullptr);
   EXPECT_TRUE(b->object().colliders().empty());
-  EXPECT_TRUE(b->object().FindChild(blocktuning::kLandingTriggerChild)->colliders().empty());
+  EXPECT_TRUE(b->object().FindChild(block_tuning::kLandingTriggerChild)->colliders().empty());
   b->hitPoint = 0;
   b->SetWeaponLaunched();
   Frames(90);
@@ -236,7 +236,7 @@ TEST_F(BlockCoreTest, LandingTriggerKeepsOffWeapons) {
     ASSERT_NE(solid, nullptr);
     EXPECT_FALSE(solid->isTrigger());
     EXPECT_EQ(solid->size(), info.size);
-    eng::Object* trigger = b->object().FindChild(blocktuning::kLandingTriggerChild);
+    eng::Object* trigger = b->object().FindChild(block_tuning::kLandingTriggerChild);
     ASSERT_NE(trigger, nullptr);
     ASSERT_EQ(trigger->colliders().size(), 1u);
     EXPECT_TRUE(trigger->colliders()[0]->isTrigger());

@@ -34,7 +34,7 @@ TEST_F(ShipScriptTest, BoatsStandOnTheirSides) {
   EXPECT_EQ(player->body()->type(), eng::BodyType::Kinematic);
   EXPECT_TRUE(Hinged(player));
   // The deck on which the stack stands: flat at y -2.25 across the boat.
-  const float deck = player->TransformPoint({0.0f, shiptuning::kDeckTop}).y;
+  const float deck = player->TransformPoint({0.0f, ship_tuning::kDeckTop}).y;
   EXPECT_NEAR(deck, -2.25f, 1e-5f);
 }
 

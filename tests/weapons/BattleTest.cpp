@@ -203,7 +203,7 @@ class EnemyShellReach : public Battle {
 TEST_F(EnemyShellReach, WithTheBoatsLevelThePelletsComeDownOnThePlayersBoat) {
   const Result r = Fire(0.0f);
   ASSERT_EQ(r.ends.size(), 5u);
-  const float bow = -GameControllerScript::SHIP_X + shiptuning::kDeckHalfWidth;
+  const float bow = -GameControllerScript::SHIP_X + ship_tuning::kDeckHalfWidth;
   for (eng::Vec2 p : r.ends) {
     EXPECT_LT(p.x, bow + 0.3f) << p.x << ", " << p.y;  // across the gap
     EXPECT_GT(p.y, -3.3f) << p.x << ", " << p.y;       // on the boat, not in the sea
