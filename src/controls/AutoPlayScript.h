@@ -120,8 +120,8 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr float AIM_QUIET_BEFORE_LAUNCH = 0.1f;
   // Distance from the aim origin of an aiming touch, world units.
   static constexpr float AIM_TOUCH_RADIUS = 4.0f;
-  // Touches at or below this y are not taken as aiming (the button strip), world units.
-  static constexpr float TOUCH_FLOOR = -2.5f;
+  // Aiming touches stay this far above the game's touch floor
+  // (weapon_tuning::kTouchFloor: the button strip), world units.
   static constexpr float TOUCH_FLOOR_MARGIN = 0.1f;
   // Aiming: the world angles of the throws looked at, degrees; how often the
   // plan is made anew while the shell waits, frames.
@@ -162,8 +162,6 @@ class AutoPlayScript : public eng::Behaviour {
   // angle, in buckets of this many degrees, taken with a bucket on either side.
   static constexpr int INTERCEPT_MARGIN_FRAMES = 3;
   static constexpr float SURVIVAL_BUCKET = 1.0f;
-  // Where the engine's aim starts, from the engine shape's place (as the game aims).
-  static constexpr eng::Vec2 AIM_ORIGIN_OFFSET{0.35f, -0.35f};
   // Objects left from a level when the next is built must be gone this many
   // frames later (a weapon's sound object outlives it by a second).
   static constexpr int LEFTOVER_FRAMES = 90;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "blocks/BlockScript.h"
+#include "blocks/BlockTuning.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
@@ -161,9 +162,7 @@ void WeaponScript::MakeSleepWeapon() {
 }
 
 void WeaponScript::HandleOutOfRange() {
-  const eng::Vec2 p = object().position();
-  if (p.y < -wt::kPlayBoxHalf || p.y > wt::kPlayBoxHalf || p.x > wt::kPlayBoxHalf || p.x < -wt::kPlayBoxHalf)
-    scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
 }
 
 void WeaponScript::InvokeWeaponDestroy(float destroyTime) { Invoke("WeaponDestory", destroyTime); }
