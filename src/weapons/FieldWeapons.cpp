@@ -56,7 +56,7 @@ void FireWeaponScriptInhWeaponScript::LaunchWeapon() {
   if (eng::Emitter* e = emitter()) {
     // The pilot flame turns into one blast that burns out and clears away.
     e->Stop();
-    ApplyLook(*e, weapon_looks::kFlameBlast);
+    eng::ApplyLook(*e, weapon_looks::kFlameBlast);
     e->startSize = wt::kFlameBlastSize;
     e->destroyWhenFinished = true;
     e->Play();
