@@ -81,13 +81,7 @@ void SmallEngineWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
     MakeEnemyWeapon();
   else
     MakePlayerWeapon();
-  weaponId = WeaponId::SMALL_ENGINE_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  TakeKindStats(WeaponId::SMALL_ENGINE_WEAPON);
   weaponAudioSource = object().audio() ? object().audio() : &object().AddAudio();
   collisionAudioClip = eng::LoadClip("BulletCollide");
   gravitySet = wt::kDefaultGravity;

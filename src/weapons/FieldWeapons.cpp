@@ -198,13 +198,7 @@ void ThunderWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
     MakeEnemyWeapon();
   else
     MakePlayerWeapon();
-  weaponId = WeaponId::THUNDER_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  TakeKindStats(WeaponId::THUNDER_WEAPON);
   gravitySet = wt::kDefaultGravity;
   angleInfo = angle;
   LaunchWeapon();
