@@ -10,38 +10,59 @@
 
 namespace {
 
-// The logo row, the two boats without anchors, and the two engine shapes.
-void BuildLogo(eng::Scene& scene, const std::array<LogoPlace, LOGO_SHAPES>& places,
-               std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go) {
-  for (size_t i = 0; i < places.size(); ++i) {
+// A boat without its anchor and an engine shape on it, for one side.
+void BuildSide(eng::Scene& scene, bool enemy) {
+  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
+    if (auto* s = ship->Get<ShipScript>()) {
+      enemy ? s->MakeEnemyShip() : s->MakePlayerShip();
+      s->RemoveAnchor();
+    }
+  }
+}
+
+void StartGame() {
+  GameControllerScript::sRestart = true;
+  eng::E().LoadScreen("GameScene");
+}
+
+// The coin counter shows the new count at once (the screen stays up).
+void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
+  if (!gcs) gcs = FindGameController(scene);
+  if (!gcs) return;
+  gcs->ResetSettingsStore();
+  gcs->GetCoin();
+}
+
+}  // namespace
+
+// --- both ---
+
+void LogoControllerScript::MakeOpeningLogo() {
+  // The logo row, the two boats without anchors, and the two engine shapes.
+  eng::Scene& s = scene();
+  for (size_t i = 0; i < places_.size(); ++i) {
     go[i].reset();
-    eng::Object* shape = scene.Instantiate(places[i].templateName);
+    eng::Object* shape = s.Instantiate(places_[i].templateName);
     if (!shape) continue;
-    shape->SetPosition({places[i].x, LOGO_Y});
+    shape->SetPosition({places_[i].x, LOGO_Y});
     if (auto* ss = shape->Get<ShapeScript>()) ss->MakePlayerShape();
     go[i] = shape->ref();
   }
-  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
-    if (auto* s = ship->Get<ShipScript>()) {
-      s->MakePlayerShip();
-      s->RemoveAnchor();
-    }
-  }
-  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
-    if (auto* s = ship->Get<ShipScript>()) {
-      s->MakeEnemyShip();
-      s->RemoveAnchor();
-    }
-  }
-  if (eng::Object* engine = scene.Instantiate("ShapeE1Pref"))
+  BuildSide(s, false);
+  BuildSide(s, true);
+  if (eng::Object* engine = s.Instantiate("ShapeE1Pref"))
     if (auto* ss = engine->Get<ShapeScript>()) ss->MakePlayerShape();
-  if (eng::Object* engine = scene.Instantiate("ShapeE1Pref"))
+  if (eng::Object* engine = s.Instantiate("ShapeE1Pref"))
     if (auto* ss = engine->Get<ShapeScript>()) ss->MakeEnemyShape();
 }
 
-// One frame of rocking: a swing ends when the counter has passed the limit.
-void Rock(std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go, bool& direction, int& counter, int maxCounter) {
-  if (counter > maxCounter) {
+void LogoControllerScript::StartLogo() {
+  counter = MAX_COUNTER / 2;
+  MakeOpeningLogo();
+}
+
+void LogoControllerScript::Rock() {
+  if (counter > MAX_COUNTER) {
     counter = 0;
     direction = !direction;
   }
@@ -51,20 +72,15 @@ void Rock(std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go, bool& direction, i
   counter += 1;
 }
 
-void StartGame() {
+void LogoControllerScript::OnClickPlayButton() { StartGame(); }
+
+void LogoControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
+
+void LogoControllerScript::OnClickResetButton() {
   GameControllerScript::sRestart = true;
+  ResetStore(scene(), Gcs);
   eng::E().LoadScreen("GameScene");
 }
-
-// The coin counter shows the new count at once (the title stays up).
-void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
-  if (!gcs) gcs = FindGameController(scene);
-  if (!gcs) return;
-  gcs->ResetSettingsStore();
-  gcs->GetCoin();
-}
-
-}  // namespace
 
 // --- title ---
 
@@ -86,45 +102,19 @@ void OpeningControllerScript::OnFirstFrame() {
   titleMode = true;
   Gcs = FindGameController(scene());
   if (Gcs) Gcs->SetGameStatus(GameStatus::OPENING);
-  counter = MAX_COUNTER / 2;
-  MakeOpeningLogo();
+  StartLogo();
 }
 
 void OpeningControllerScript::OnFrame() {
   if (!titleMode || GameControllerScript::sRestart) return;
-  Rock(go, direction, counter, MAX_COUNTER);
-}
-
-void OpeningControllerScript::MakeOpeningLogo() { BuildLogo(scene(), kOpeningLogo, go); }
-
-void OpeningControllerScript::OnClickPlayButton() { StartGame(); }
-
-void OpeningControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
-
-void OpeningControllerScript::OnClickResetButton() {
-  GameControllerScript::sRestart = true;
-  ResetStore(scene(), Gcs);
-  eng::E().LoadScreen("GameScene");
+  Rock();
 }
 
 // --- ending ---
 
 void EndingControllerScript::OnFirstFrame() {
   Gcs = FindGameController(scene());
-  counter = MAX_COUNTER / 2;
-  MakeOpeningLogo();
+  StartLogo();
 }
 
-void EndingControllerScript::OnFrame() { Rock(go, direction, counter, MAX_COUNTER); }
-
-void EndingControllerScript::MakeOpeningLogo() { BuildLogo(scene(), kEndingLogo, go); }
-
-void EndingControllerScript::OnClickPlayButton() { StartGame(); }
-
-void EndingControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
-
-void EndingControllerScript::OnClickResetButton() {
-  GameControllerScript::sRestart = true;
-  ResetStore(scene(), Gcs);
-  eng::E().LoadScreen("GameScene");
-}
+void EndingControllerScript::OnFrame() { Rock(); }
