@@ -74,14 +74,7 @@ void EngineWeaponScriptInhWeaponScript::HandleBurst() {
 // --- pellet ---
 
 void SmallEngineWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  Gcs = FindGameController(scene());
-  eng::Object* shell = object().parent();
-  const WeaponScript* shellWeapon = shell ? shell->Get<WeaponScript>() : nullptr;
-  if (shellWeapon && shellWeapon->IsEnemyWeapon())
-    MakeEnemyWeapon();
-  else
-    MakePlayerWeapon();
-  TakeKindStats(WeaponId::SMALL_ENGINE_WEAPON);
+  StartAsChildOfWeapon(WeaponId::SMALL_ENGINE_WEAPON);
   weaponAudioSource = object().audio() ? object().audio() : &object().AddAudio();
   collisionAudioClip = eng::LoadClip("BulletCollide");
   gravitySet = wt::kDefaultGravity;

@@ -10,7 +10,6 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
-#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponLooks.h"
 #include "weapons/WeaponTuning.h"
@@ -191,14 +190,7 @@ bool ThunderWeaponScriptInhWeaponScript::FlickerShown(float t) {
 }
 
 void ThunderWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  Gcs = FindGameController(scene());
-  eng::Object* cloud = object().parent();
-  const WeaponScript* cloudWeapon = cloud ? cloud->Get<WeaponScript>() : nullptr;
-  if (cloudWeapon && cloudWeapon->IsEnemyWeapon())
-    MakeEnemyWeapon();
-  else
-    MakePlayerWeapon();
-  TakeKindStats(WeaponId::THUNDER_WEAPON);
+  StartAsChildOfWeapon(WeaponId::THUNDER_WEAPON);
   gravitySet = wt::kDefaultGravity;
   angleInfo = angle;
   LaunchWeapon();

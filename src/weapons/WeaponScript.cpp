@@ -57,6 +57,17 @@ void WeaponScript::TakeKindStats(WeaponId kind) {
   velocityArrange = speed * (ParentIsEnemyBlock() ? -1.0f : 1.0f);
 }
 
+void WeaponScript::StartAsChildOfWeapon(WeaponId kind) {
+  Gcs = FindGameController(scene());
+  eng::Object* parent = object().parent();
+  const WeaponScript* parentWeapon = parent ? parent->Get<WeaponScript>() : nullptr;
+  if (parentWeapon && parentWeapon->IsEnemyWeapon())
+    MakeEnemyWeapon();
+  else
+    MakePlayerWeapon();
+  TakeKindStats(kind);
+}
+
 void WeaponScript::OnCreate() {
   if (const BlockScript* block = ParentBlock()) {
     if (block->IsEnemyBlock())
