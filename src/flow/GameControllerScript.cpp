@@ -44,6 +44,9 @@ constexpr std::array<InstructionOverlay, 3> kInstructionOverlays{{
     {2, "InstObject2"},
 }};
 
+// A handle to o, or an empty one.
+eng::Ref<eng::Object> RefOf(eng::Object* o) { return o ? o->ref() : eng::Ref<eng::Object>(); }
+
 // Destroys every object of the scene (shown or hidden) with this name.
 void DestroyAllNamed(eng::Scene& scene, std::string_view name) {
   while (eng::Object* o = scene.FindByName(name)) scene.Destroy(o);
@@ -201,26 +204,11 @@ void GameControllerScript::OnFirstFrame() {
 
   // Boats and engine shapes; a template that is missing is logged by the
   // engine and its side stays empty (marked call sites).
-  shipPlayer = nullptr;
-  shipEnemy = nullptr;
-  if (eng::Object* ship = scene().Instantiate("ShipPref")) {
-    shipPlayer = ship->ref();
-    if (ShipScript* s = ship->Get<ShipScript>()) s->MakePlayerShip();
-  }
-  if (eng::Object* ship = scene().Instantiate("ShipPref")) {
-    shipEnemy = ship->ref();
-    if (ShipScript* s = ship->Get<ShipScript>()) s->MakeEnemyShip();
-  }
-  enginePlayer = nullptr;
-  engineEnemy = nullptr;
-  if (eng::Object* shape = scene().Instantiate("ShapeE1Pref")) {
-    enginePlayer = shape->ref();
-    if (ShapeScript* s = shape->Get<ShapeScript>()) s->MakePlayerShape();
-  }
-  if (eng::Object* shape = scene().Instantiate("ShapeE1Pref")) {
-    engineEnemy = shape->ref();
-    if (ShapeScript* s = shape->Get<ShapeScript>()) s->MakeEnemyShape();
-  }
+  const BoatsAndEngines made = BuildBoatsAndEngines(scene(), true);
+  shipPlayer = RefOf(made.shipPlayer);
+  shipEnemy = RefOf(made.shipEnemy);
+  enginePlayer = RefOf(made.enginePlayer);
+  engineEnemy = RefOf(made.engineEnemy);
 
   // The gauge is hidden from the last battle on, so it is looked up under
   // the canvas (Find sees shown objects only).

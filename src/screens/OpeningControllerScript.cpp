@@ -10,16 +10,6 @@
 
 namespace {
 
-// A boat without its anchor and an engine shape on it, for one side.
-void BuildSide(eng::Scene& scene, bool enemy) {
-  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
-    if (auto* s = ship->Get<ShipScript>()) {
-      enemy ? s->MakeEnemyShip() : s->MakePlayerShip();
-      s->RemoveAnchor();
-    }
-  }
-}
-
 void StartGame() {
   GameControllerScript::sRestart = true;
   eng::E().LoadScreen("GameScene");
@@ -48,12 +38,7 @@ void LogoControllerScript::MakeOpeningLogo() {
     if (auto* ss = shape->Get<ShapeScript>()) ss->MakePlayerShape();
     go[i] = shape->ref();
   }
-  BuildSide(s, false);
-  BuildSide(s, true);
-  if (eng::Object* engine = s.Instantiate("ShapeE1Pref"))
-    if (auto* ss = engine->Get<ShapeScript>()) ss->MakePlayerShape();
-  if (eng::Object* engine = s.Instantiate("ShapeE1Pref"))
-    if (auto* ss = engine->Get<ShapeScript>()) ss->MakeEnemyShape();
+  BuildBoatsAndEngines(s, false);
 }
 
 void LogoControllerScript::StartLogo() {

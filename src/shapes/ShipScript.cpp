@@ -9,6 +9,7 @@
 #include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
+#include "shapes/ShapeScript.h"
 
 namespace {
 constexpr const char* kAnchorPath = "AnchorPref/Anchor";
@@ -83,4 +84,24 @@ void ShipScript::HandleOutOfRange() {
 
 void AnchorScript::OnFrame() {
   if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
+}
+
+BoatsAndEngines BuildBoatsAndEngines(eng::Scene& scene, bool withAnchors) {
+  BoatsAndEngines made;
+  for (const bool enemy : {false, true}) {
+    eng::Object* ship = scene.Instantiate("ShipPref");
+    if (!ship) continue;
+    (enemy ? made.shipEnemy : made.shipPlayer) = ship;
+    if (ShipScript* s = ship->Get<ShipScript>()) {
+      enemy ? s->MakeEnemyShip() : s->MakePlayerShip();
+      if (!withAnchors) s->RemoveAnchor();
+    }
+  }
+  for (const bool enemy : {false, true}) {
+    eng::Object* shape = scene.Instantiate("ShapeE1Pref");
+    if (!shape) continue;
+    (enemy ? made.engineEnemy : made.enginePlayer) = shape;
+    if (ShapeScript* s = shape->Get<ShapeScript>()) enemy ? s->MakeEnemyShape() : s->MakePlayerShape();
+  }
+  return made;
 }
