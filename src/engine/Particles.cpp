@@ -276,6 +276,7 @@ void ApplyLook(Emitter& e, const EmitterLook& look) {
   e.shapeAngle = look.shapeAngle;
   e.shapeRadius = look.shapeRadius;
   e.shapeBox = look.shapeBox;
+  e.shapeOffset = look.shapeOffset;
   e.looping = look.looping;
   e.duration = look.duration;
   e.rateOverTime = look.rate;
@@ -288,6 +289,7 @@ void ApplyLook(Emitter& e, const EmitterLook& look) {
   e.startSpeedRandom = look.speedRandom;
   e.startSize = look.size;
   e.startSizeRandom = look.sizeRandom;
+  e.birthSizeFactor = look.birthSize;
   e.endSizeFactor = look.endSize;
   e.endAlpha = look.endAlpha;
   e.startColor = look.color;

@@ -142,6 +142,7 @@ struct EmitterLook {
   float shapeAngle = 25.0f;     // cone half-angle about the object's +x
   float shapeRadius = 0.1f;     // circle
   Vec2 shapeBox{0.5f, 0.5f};    // box
+  Vec2 shapeOffset{};           // where the shape's origin is, object space
   bool looping = false;
   float duration = 0.1f;        // emission window of one cycle
   float rate = 0.0f;            // particles per second
@@ -150,6 +151,7 @@ struct EmitterLook {
   float lifetime = 0.5f, lifetimeRandom = 0.0f;
   float speed = 1.0f, speedRandom = 0.0f;
   float size = 0.2f, sizeRandom = 0.0f;
+  float birthSize = 1.0f;       // factor at a particle's birth, going to endSize over its life
   float endSize = 1.0f;         // factor at the end of a particle's life
   float endAlpha = 0.0f;
   Color color{1, 1, 1, 1};
