@@ -8,13 +8,13 @@
 // object runs nothing (Shown). Builders that add to it and readers of its
 // state from outside the frame take it shown or hidden (Any), so a builder
 // never makes a second one beside a hidden one.
+class AdsHandleScript;
+class GameControllerScript;
+class SceneControllerScript;
 namespace eng {
 class Object;
 class Scene;
 }  // namespace eng
-class GameControllerScript;
-class SceneControllerScript;
-class AdsHandleScript;
 
 // The name of the object the controllers live on; the game's design fixes it.
 inline constexpr const char* GAME_CONTROLLER = "GameController";

@@ -61,8 +61,8 @@ class HatchingWeaponScript : public WeaponScript {
   float afterCollide = 0.0f;  // s
 };
 
-// Hatches into a new fire block of its own side, with a sound; it clucks at
-// every touch before.
+// Hatches into a new fire block of its own side, with a sound; until then
+// every touch plays its bounce sound.
 class EggWeaponScriptInhWeaponScript : public HatchingWeaponScript {
  public:
   EggWeaponScriptInhWeaponScript() : HatchingWeaponScript("ShapeS1Pref") {}
