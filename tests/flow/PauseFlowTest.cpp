@@ -188,6 +188,27 @@ TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
   }
 }
 
+// The instruction overlay of the first levels goes with the start button,
+// and a retry leaves exactly the one the rebuilt level puts up.
+TEST_F(PauseFlowTest, InstructionOverlaysGoWithStartAndRetryLeavesOne) {
+  const auto overlays = [this](std::string_view name) {
+    return Shown().count(std::string(name));
+  };
+  StartLevel(0, 200);
+  EXPECT_EQ(overlays("InstObjectE(Clone)"), 1u);
+  ASSERT_TRUE(Click("Canvas/StartingButton"));
+  Play(1);
+  EXPECT_EQ(overlays("InstObjectE(Clone)"), 0u);
+
+  StartLevel(1, 200);
+  EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  ASSERT_TRUE(Click("RetryButton"));
+  Play(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
+  ASSERT_EQ(Gcs().GetGameStatus(), GameStatus::MADE_ENEMY);
+  EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
+}
+
 TEST_F(PauseFlowTest, SoundChoiceIsStoredAndKeptThroughAReset) {
   StartLevel(0, 200);
   ASSERT_TRUE(Click("Canvas/PauseButton"));
