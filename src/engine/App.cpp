@@ -1,7 +1,5 @@
 #include "engine/App.h"
 
-#include <SDL.h>
-
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -506,7 +504,7 @@ class FrameLoop {
   void Pace() const {
     if (o_.headless) return;
     const double spent = Platform::Get().Now() - last_;
-    if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
+    if (spent < 1.0 / 120.0) SleepSeconds(1.0 / 120.0 - spent);
   }
 
   // The closing "end" trace event.
