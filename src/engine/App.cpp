@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/Ads.h"
+#include "engine/FramePass.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -479,22 +480,22 @@ class FrameLoop {
       if (dt <= 0.0f) dt = kFixedStep * 0.5f;
       last_ = now;
     }
-    e.BeginFrame(dt);
-    e.input().BeginFrame();
-    if (!o_.headless && !platform.PollEvents(e.input())) quit = true;
-    UpdateAudio();
-    ApplyScript(script_, nextAction_, e.frameCount(), pending_);
-    Scene& scene = e.scene();
-    scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
-    RoutePointerEvents(scene, e.input());
-    scene.RunFrame(dt);
-    for (auto& [frame, file] : o_.screenshots) {
-      std::string why;
-      if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
-        e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
-    }
-    if (!o_.headless) platform.Render(scene);
-    e.ApplyPendingScreen();
+    FrameIo io;
+    io.feed = [&](Input& input) {
+      if (!o_.headless && !platform.PollEvents(input)) quit = true;
+      UpdateAudio();
+      ApplyScript(script_, nextAction_, e.frameCount(), pending_);
+      e.scene().camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
+    };
+    io.show = [&](Scene& scene) {
+      for (auto& [frame, file] : o_.screenshots) {
+        std::string why;
+        if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
+          e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
+      }
+      if (!o_.headless) platform.Render(scene);
+    };
+    RunFramePass(dt, io);
     if (o_.frames > 0 && e.frameCount() >= o_.frames) quit = true;
     if (e.stopRequested()) quit = true;
     return !quit;
