@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Shot.h"
+#include "support/Shot.h"
 #include "engine/Object.h"
 #include "engine/Particles.h"
 #include "engine/Render.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "Shot.h"
+#include "support/Shot.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"

@@ -5,7 +5,7 @@
 #include "engine/Templates.h"
 #include "engine/Ui.h"
 #include "flow/EngineHpTrace.h"
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class ProgressTest : public FlowTest {
     for (const char* name : {"GetDaimondParticlePref", "UseDaimondParticlePref"})
       if (!eng::HasTemplate(name)) eng::RegisterTemplate(name, [](eng::Object&) {});
     Load();
-    Frames(1);
+    RunFrames(1);
     TakeTrace();
   }
   std::string CoinText() { return S().Find("DiamondDisplay/CanvasPref/CoinCount")->text()->text(); }
