@@ -42,6 +42,8 @@ TEST_F(ProgressTest, SaveCoinStaysWithinZeroAndTheIntRange) {
     const char* effect;  // "" for none
   } cases[] = {
       {10, -25, 0, "UseDaimondParticlePref(Clone)"},
+      {10, -11, 0, "UseDaimondParticlePref(Clone)"},  // just below 0
+      {10, -15, 0, "UseDaimondParticlePref(Clone)"},  // 5 below
       {100, 25, 125, "GetDaimondParticlePref(Clone)"},
       {40, 0, 40, ""},
       {INT_MAX - 5, 100, INT_MAX, "GetDaimondParticlePref(Clone)"},

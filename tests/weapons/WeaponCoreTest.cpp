@@ -152,6 +152,27 @@ TEST_F(Core, ALaserCrossesAThreeBlockWallDamagingEachBlockOnce) {
   EXPECT_FALSE(flying);  // left the playing box
 }
 
+TEST_F(Core, AWeaponLeavesOnlyPastTheEdgeOfThePlayingBox) {
+  // The box is inclusive: -20 <= x, y <= 20 keeps a weapon in play.
+  struct Case {
+    eng::Vec2 at;
+    bool stays;
+  };
+  const Case cases[] = {{{20.0f, 0}, true},   {{20.01f, 0}, false}, {{-20.0f, 0}, true}, {{-20.01f, 0}, false},
+                        {{0, 20.0f}, true},   {{0, 20.01f}, false}, {{0, -20.0f}, true}, {{0, -20.01f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    WeaponScript* w = Launch(LoneBlock("BulletBlockPref", {-3.0f, 0.0f}));
+    ASSERT_NE(w, nullptr);
+    w->object().body()->SetVelocity({0.0f, 0.0f});
+    w->object().SetPosition(c.at);
+    const eng::Ref<eng::Object> ref = w->object().ref();
+    RunFrames(1);
+    EXPECT_EQ(static_cast<bool>(ref), c.stays);
+    if (ref) scene().Destroy(ref.get());
+  }
+}
+
 TEST_F(Core, ANinjaStarTurnsOnceEvery36Frames) {
   BlockScript* thrower = LoneBlock("NinjaBlockPref", {-3.0f, 0.0f});
   RunFrames(1);
