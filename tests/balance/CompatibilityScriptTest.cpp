@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LogLines.h"
 #include "balance/Kinds.h"
 #include "balance/StatTables.h"
+#include "support/LogLines.h"
 
 namespace {
 

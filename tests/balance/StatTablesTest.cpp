@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/LogLines.h"
 #include "balance/Kinds.h"
+#include "support/LogLines.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include "blocks/BlockFaces.h"
 #include "blocks/BlockTemplates.h"
 #include "blocks/BlockTuning.h"
-#include "support/BlockWorld.h"
 #include "engine/Render.h"
+#include "support/BlockWorld.h"
+#include "support/PlayingBoxEdges.h"
 #include "weapons/WeaponScript.h"
 
 namespace {
@@ -166,13 +167,7 @@ TEST_F(BlockCoreTest, SleepLastsUntilTheReloadAfterTheNextLaunch) {
 }
 
 TEST_F(BlockCoreTest, PlayingBoxIsInclusive) {
-  struct Case {
-    eng::Vec2 at;
-    bool stays;
-  };
-  const Case cases[] = {{{20.0f, 0}, true},   {{20.01f, 0}, false}, {{-20.0f, 0}, true}, {{-20.01f, 0}, false},
-                        {{0, 20.0f}, true},   {{0, 20.01f}, false}, {{0, -20.0f}, true}, {{0, -20.01f}, false}};
-  for (const Case& c : cases) {
+  for (const PlayingBoxEdge& c : kPlayingBoxEdges) {
     SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
     BlockScript* b = LoneBlock("WoodBlockPref", c.at);
     eng::Ref<eng::Object> ref = b->object().ref();

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "blocks/BlockFaces.h"
-#include "support/BlockWorld.h"
 #include "engine/Render.h"
+#include "support/BlockWorld.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "blocks/BlockTemplates.h"
-#include "support/BlockWorld.h"
 #include "flow/EngineHpTrace.h"
+#include "support/BlockWorld.h"
 #include "weapons/WeaponScript.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controls/TouchInputScript.h"
+#include "support/WeaponWorld.h"
 #include "weapons/EngineWeapons.h"
 #include "weapons/WeaponTuning.h"
-#include "support/WeaponWorld.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/LogLines.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsImpl.h"
 #include "engine/Scene.h"
+#include "support/LogLines.h"
 
 namespace {
 

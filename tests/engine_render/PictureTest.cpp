@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/Shot.h"
 #include "engine/Object.h"
 #include "engine/Particles.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"
 #include "engine/Ui.h"
 #include "engine/assets/Art.h"
+#include "support/Shot.h"
 
 using eng::Color;
 using eng::Object;

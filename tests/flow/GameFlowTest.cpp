@@ -6,8 +6,8 @@
 #include "blocks/BlockScript.h"
 #include "engine/Ui.h"
 #include "engine/assets/Sounds.h"
-#include "support/FlowFixture.h"
 #include "levels/SceneControllerScript.h"
+#include "support/FlowFixture.h"
 
 namespace {
 

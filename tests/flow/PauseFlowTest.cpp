@@ -8,8 +8,8 @@
 #include "blocks/BlockScript.h"
 #include "engine/Audio.h"
 #include "engine/Ui.h"
-#include "support/FlowFixture.h"
 #include "screens/PauseScript.h"
+#include "support/FlowFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the title keeps the controller idle, a finished game opens the ending; and
 // the safety net of the game screen.
 #include "engine/Templates.h"
-#include "support/FlowFixture.h"
 #include "screens/GameSceneLayout.h"
+#include "support/FlowFixture.h"
 
 namespace {
 

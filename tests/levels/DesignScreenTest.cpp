@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "support/DesignFixture.h"
 #include "levels/LevelCatalogue.h"
 #include "shapes/ShapeLayouts.h"
 #include "shapes/ShapeScript.h"
+#include "support/DesignFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/DesignFixture.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/LevelCatalogueStatements.h"
 #include "levels/SceneControllerScript.h"
+#include "support/DesignFixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/BlockWorld.h"
 #include "engine/Platform.h"
 #include "engine/Render.h"
 #include "screens/GameSceneLayout.h"
+#include "support/BlockWorld.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "blocks/BlockTemplates.h"
-#include "support/BlockWorld.h"
 #include "engine/Render.h"
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeLayouts.h"
+#include "support/BlockWorld.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/BlockWorld.h"
 #include "shapes/ShapeTemplates.h"
+#include "support/BlockWorld.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // flame, healing, the sleep charm and the thunder cloud with its bolt.
 #include <cmath>
 
+#include "support/WeaponWorld.h"
 #include "weapons/BurstWeapons.h"
 #include "weapons/FieldWeapons.h"
-#include "support/WeaponWorld.h"
 
 namespace {
 

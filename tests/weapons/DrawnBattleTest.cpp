@@ -16,8 +16,8 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"
-#include "support/FlowFixture.h"
 #include "flow/GameStatus.h"
+#include "support/FlowFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "weapons/EngineWeapons.h"
 #include "support/WeaponWorld.h"
+#include "weapons/EngineWeapons.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // steering and sinking.
 #include <cmath>
 
-#include "weapons/ProjectileWeapons.h"
+#include "support/PlayingBoxEdges.h"
 #include "support/WeaponWorld.h"
+#include "weapons/ProjectileWeapons.h"
 
 namespace {
 
@@ -153,14 +154,7 @@ TEST_F(Core, ALaserCrossesAThreeBlockWallDamagingEachBlockOnce) {
 }
 
 TEST_F(Core, AWeaponLeavesOnlyPastTheEdgeOfThePlayingBox) {
-  // The box is inclusive: -20 <= x, y <= 20 keeps a weapon in play.
-  struct Case {
-    eng::Vec2 at;
-    bool stays;
-  };
-  const Case cases[] = {{{20.0f, 0}, true},   {{20.01f, 0}, false}, {{-20.0f, 0}, true}, {{-20.01f, 0}, false},
-                        {{0, 20.0f}, true},   {{0, 20.01f}, false}, {{0, -20.0f}, true}, {{0, -20.01f}, false}};
-  for (const Case& c : cases) {
+  for (const PlayingBoxEdge& c : kPlayingBoxEdges) {
     SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
     WeaponScript* w = Launch(LoneBlock("BulletBlockPref", {-3.0f, 0.0f}));
     ASSERT_NE(w, nullptr);
