@@ -22,8 +22,8 @@
 // frame without a physics step, at its own per-frame step. Presses it makes
 // are routed to the buttons by the engine's pointer routing, as the frame
 // loop routes the window's events (the loop has routed the frame's own
-// events before the scene's frame began, and clears them all when the next
-// frame begins); every press is released again.
+// events before the scene's frame began, and clears them all once the frame
+// is over, engine/FramePass.h); every press is released again.
 //
 // For the soak it traces "autoplay" events (the memory figures "rss":KB,
 // "heap":KB come from sMeasureMemory): {"value":"baseline","live":N,
