@@ -8,6 +8,7 @@
 #include "flow/GameStatus.h"
 #include "app/Balance.h"
 #include "app/Registry.h"
+#include "app/SoakMemory.h"
 #include "controls/AutoPlayScript.h"
 #include "levels/LevelCatalogue.h"
 #include "screens/DesignScreen.h"
@@ -25,6 +26,8 @@ GameControllerScript* CurrentController() {
 eng::GameHooks MakeGameHooks() {
   // Before the store is read, so that what it reads is judged by them.
   GameControllerScript::RegisterSettingsBounds();
+  // The soak reads the memory the game holds from the built-in player's trace.
+  AutoPlayScript::sMeasureMemory = balance::AddMemoryFigures;
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
   hooks.playerModels = AutoPlayScript::ModelNames();

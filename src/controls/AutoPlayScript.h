@@ -22,10 +22,11 @@
 // frame without a physics step, at its own per-frame step. Presses it makes
 // are routed to the buttons by the engine's pointer routing, as the frame
 // loop routes the window's events (the loop has routed the frame's own
-// events before the scene's frame began, and clears them all when the next
-// frame begins); every press is released again.
+// events before the scene's frame began, and clears them all once the frame
+// is over, engine/FramePass.h); every press is released again.
 //
-// For the soak it traces "autoplay" events: {"value":"baseline","live":N,
+// For the soak it traces "autoplay" events (the memory figures "rss":KB,
+// "heap":KB come from sMeasureMemory): {"value":"baseline","live":N,
 // "rss":KB,"heap":KB} when the screen is built; {"value":"rebuild","played":L,
 // "won":B,"live":N,"screen":S,"leftovers":{name:count},"rss":KB,"heap":KB,"next":L2}
 // just before every rebuild of a level (S of the N live objects are the
@@ -49,12 +50,15 @@
 // one that leaves shapes as served, the x it was served at). `--buy yes|no`
 // and `--aim yes|no` override whether a model buys and whether it aims (no:
 // it never touches the battle, as HANDS_OFF).
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
@@ -240,11 +244,10 @@ class AutoPlayScript : public eng::Behaviour {
   // shape from angle `current` to angle `wanted`, degrees.
   static int QuarterTurnsTo(float current, float wanted);
 
-  // Resident memory of this process in KiB (0 where it cannot be read), and
-  // the memory its heap hands out now, KiB (what the game holds: a sanitizer's
-  // or the allocator's own reserves are not counted).
-  static long ResidentKiB();
-  static long HeapKiB();
+  // Adds the soak's memory figures ("rss", "heap") to a "baseline" or
+  // "rebuild" event before it is traced; set by the program (the soak's
+  // measuring lives with the soak), unset in tests.
+  static inline std::function<void(nlohmann::json& event)> sMeasureMemory;
 
   ~AutoPlayScript() override;
 
