@@ -197,14 +197,14 @@ TEST_F(PauseFlowTest, InstructionOverlaysGoWithStartAndRetryLeavesOne) {
   StartLevel(0, 200);
   EXPECT_EQ(overlays("InstObjectE(Clone)"), 1u);
   ASSERT_TRUE(Click("Canvas/StartingButton"));
-  Play(1);
+  RunFrames(1);
   EXPECT_EQ(overlays("InstObjectE(Clone)"), 0u);
 
   StartLevel(1, 200);
   EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
   ASSERT_TRUE(Click("Canvas/PauseButton"));
   ASSERT_TRUE(Click("RetryButton"));
-  Play(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
+  RunFrames(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
   ASSERT_EQ(Gcs().GetGameStatus(), GameStatus::MADE_ENEMY);
   EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
 }
