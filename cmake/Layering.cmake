@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.20)
 # The layering of the code: src/engine is the only code that includes SDL or
 # Box2D, and it includes nothing of the game above it (only "engine/..." and
 # its own folder's headers). Run as `cmake -DROOT=<source tree> -P Layering.cmake`;
@@ -9,13 +10,17 @@ endif()
 set(faults)
 
 # Outside the engine: the game, its tools and fuzz targets, and the tests of
-# everything but the engine (the engine's own tests may build SDL surfaces).
+# everything but the engine (the engine's own tests may build SDL surfaces,
+# and so may the shared helpers only they include, listed here).
+set(engine_test_helpers
+  tests/support/Shot.h  # the drawing tests' screenshots, read back with SDL_image
+)
 file(GLOB_RECURSE outside LIST_DIRECTORIES false
   ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp
   ${ROOT}/fuzz/*.h ${ROOT}/fuzz/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
 foreach(file ${outside})
   file(RELATIVE_PATH rel ${ROOT} ${file})
-  if(rel MATCHES "^(src/engine|tests/engine_[^/]*)/")
+  if(rel MATCHES "^(src/engine|tests/engine_[^/]*)/" OR rel IN_LIST engine_test_helpers)
     continue()
   endif()
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|box2d/)")

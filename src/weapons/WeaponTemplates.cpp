@@ -22,37 +22,7 @@
 
 namespace weapon_looks {
 
-void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
-  e.spriteName = std::string(look.sprite);
-  e.shape = look.shape;
-  e.shapeAngle = look.shapeAngle;
-  e.shapeRadius = look.shapeRadius;
-  e.looping = look.looping;
-  e.duration = look.duration;
-  e.rateOverTime = look.rate;
-  e.bursts.clear();
-  if (look.burst > 0) e.bursts.push_back({0.0f, look.burst});
-  e.maxParticles = look.maxParticles;
-  e.startLifetime = look.lifetime;
-  e.startLifetimeRandom = look.lifetimeRandom;
-  e.startSpeed = look.speed;
-  e.startSpeedRandom = look.speedRandom;
-  e.startSize = look.size;
-  e.startSizeRandom = look.sizeRandom;
-  e.endSizeFactor = look.endSize;
-  e.endAlpha = look.endAlpha;
-  e.startColor = look.color;
-  e.endColor = look.endColor;
-  e.gravityModifier = look.gravity;
-  e.spinSpeed = look.spin;
-  e.velocityOverLifetimeEnabled = look.drift.x != 0.0f || look.drift.y != 0.0f;
-  e.velocityOverLifetime = look.drift;
-  e.playOnCreate = look.playOnCreate;
-  e.destroyWhenFinished = look.removeWhenDone;
-  e.worldSpace = true;
-  e.order = eng::kOrderEffects + look.order;
-}
-
+using eng::EmitterLook;
 using eng::EmitterShape;
 
 // The launched flame: a jet of big flames reaching the other boat for 1.2 s.
@@ -66,9 +36,8 @@ const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::
 
 namespace {
 
-namespace wl = weapon_looks;
 using eng::EmitterShape;
-using wl::EmitterLook;
+using eng::EmitterLook;
 
 // Drawing orders of the weapons' own pictures: in front of the blocks,
 // behind the sea, so a sinking weapon goes under the water.
@@ -101,11 +70,11 @@ eng::Object& AddLayer(eng::Object& parent, const char* name, const EmitterLook& 
   eng::Object& o = parent.scene().CreateObject(name, &parent);
   o.SetLocalPosition(localPos);
   o.SetLocalRotation(localRot);
-  wl::ApplyLook(o.AddEmitter(), look);
+  eng::ApplyLook(o.AddEmitter(), look);
   return o;
 }
 
-// --- looks (see WeaponLooks.h for the units) ---
+// --- looks (engine/Particles.h gives the units) ---
 
 const EmitterLook kSpark{.sprite = "ParticleSpark", .burst = 8, .lifetime = 0.28f, .lifetimeRandom = 0.08f,
                          .speed = 2.6f, .speedRandom = 1.0f, .size = 0.2f, .sizeRandom = 0.06f, .endSize = 0.3f,
@@ -250,7 +219,7 @@ const std::array<EffectRow, 7> kEffects = {{
 }};
 
 void BuildEffect(eng::Object& o, const EffectRow& row) {
-  wl::ApplyLook(o.AddEmitter(), *row.root);
+  eng::ApplyLook(o.AddEmitter(), *row.root);
   for (const EmitterLook* layer : row.layers)
     if (layer) AddLayer(o, "Layer", *layer);
   if (row.removeAfter > 0.0f) o.scene().Destroy(&o, row.removeAfter);
@@ -307,7 +276,7 @@ void Weapon(const char* name, const WeaponBody& body, eng::Vec2 localPos = {}, f
     o.SetLocalPosition(localPos);
     o.SetLocalRotation(localRot);
     BuildBody(o, body);
-    if (ownEmitter) wl::ApplyLook(o.AddEmitter(), *ownEmitter);
+    if (ownEmitter) eng::ApplyLook(o.AddEmitter(), *ownEmitter);
     o.Add<Kind>();
   });
 }
@@ -372,7 +341,7 @@ void RegisterWeapons() {
   Weapon<OctopasWeaponScriptInhWeaponScript>("OctopasParticleEffectPref", {}, {0.3f, 0.1f}, 25.0f, &kInkSpray);
   eng::RegisterTemplate("HealParticleEffectPref", [](eng::Object& o) {
     o.SetLocalPosition({0.0f, 0.5f});
-    wl::ApplyLook(o.AddEmitter(), kHealRain);
+    eng::ApplyLook(o.AddEmitter(), kHealRain);
     AddTrail(o, kHealGlow, {}, 0.0f);
     o.Add<HealWeaponScriptInhWepaonScript>();
   });
@@ -393,7 +362,7 @@ void RegisterEffects() {
   // The bomb's burst: the damaging cloud on the root (it carries the hit
   // handler), smoke, sparks and a flash around it; gone after 1.3 s.
   eng::RegisterTemplate("BombEffectParticlePref", [](eng::Object& o) {
-    wl::ApplyLook(o.AddEmitter(), kBombCloud);
+    eng::ApplyLook(o.AddEmitter(), kBombCloud);
     AddLayer(o, "Smoke", kBombSmoke);
     AddLayer(o, "Flame", kBoomFlame);
     AddLayer(o, "Flash", kBigFlash);
