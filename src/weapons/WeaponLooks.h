@@ -15,6 +15,7 @@ struct EmitterLook {
   eng::EmitterShape shape = eng::EmitterShape::Point;
   float shapeAngle = 25.0f;     // cone half-angle about the object's +x
   float shapeRadius = 0.1f;     // circle
+  eng::Vec2 offset{};           // where the shape sits, in the object's space
   bool looping = false;
   float duration = 0.1f;        // emission window of one cycle
   float rate = 0.0f;            // particles per second
@@ -23,6 +24,7 @@ struct EmitterLook {
   float lifetime = 0.5f, lifetimeRandom = 0.0f;
   float speed = 1.0f, speedRandom = 0.0f;
   float size = 0.2f, sizeRandom = 0.0f;
+  float birthSize = 1.0f;       // factor at a particle's birth
   float endSize = 1.0f;         // factor at the end of a particle's life
   float endAlpha = 0.0f;
   eng::Color color{1, 1, 1, 1};

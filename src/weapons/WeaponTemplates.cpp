@@ -27,6 +27,7 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.shape = look.shape;
   e.shapeAngle = look.shapeAngle;
   e.shapeRadius = look.shapeRadius;
+  e.shapeOffset = look.offset;
   e.looping = look.looping;
   e.duration = look.duration;
   e.rateOverTime = look.rate;
@@ -39,6 +40,7 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.startSpeedRandom = look.speedRandom;
   e.startSize = look.size;
   e.startSizeRandom = look.sizeRandom;
+  e.birthSizeFactor = look.birthSize;
   e.endSizeFactor = look.endSize;
   e.endAlpha = look.endAlpha;
   e.startColor = look.color;
@@ -55,11 +57,16 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
 
 using eng::EmitterShape;
 
-// The launched flame: a jet of big flames reaching the other boat for 1.2 s.
+// The launched flame: a jet reaching the other boat for 1.2 s. Each flame is
+// born just ahead of its block's front face and small (a hit radius of at
+// most 0.14 at the blast's start size of 1.5, clear of the blocks above, below
+// and behind its own, which stand a cell of 0.5 away), then widens along the
+// cone as it flies, so it burns what the jet reaches, not its neighbours.
 const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 9.0f,
-                              .duration = 1.2f, .rate = 16.0f, .maxParticles = 80, .lifetime = 1.25f,
-                              .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f, .size = 1.5f,
-                              .sizeRandom = 0.3f, .endSize = 0.35f, .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
+                              .offset = {0.2f, 0.0f}, .duration = 1.2f, .rate = 16.0f, .maxParticles = 80,
+                              .lifetime = 1.25f, .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f,
+                              .size = 1.5f, .sizeRandom = 0.3f, .birthSize = 0.15f, .endSize = 0.9f,
+                              .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
                               .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f};
 
 }  // namespace weapon_looks

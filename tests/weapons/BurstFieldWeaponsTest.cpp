@@ -243,6 +243,38 @@ TEST_F(Burst, AFlameGrowsAtLaunchAndClearsAwayAfterItsBlast) {
   EXPECT_FALSE(alive);
 }
 
+// A fire block hatched inside the other boat: the other side's blocks stand
+// above, below and behind it and diagonally ahead. Its flames fly clear of
+// them as a jet; a block straight ahead takes them.
+TEST_F(Burst, TheFlameFliesClearOfItsNeighboursAndBurnsWhatStandsAhead) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const eng::Vec2 around[] = {{0.0f, 0.5f}, {0.0f, -0.5f}, {-0.5f, 0.0f}, {-0.5f, 0.5f},
+                              {-0.5f, -0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a block ahead" : "nothing ahead");
+    BlockScript* fire = LoneBlock("FireBlockPref", at);
+    std::vector<BlockScript*> neighbours;
+    for (const eng::Vec2 d : around) neighbours.push_back(LoneBlock("WoodBlockPref", at + d, Side::Enemy));
+    BlockScript* ahead = blocked ? LoneBlock("MetalBlockPref", at + eng::Vec2{0.5f, 0.0f}, Side::Enemy) : nullptr;
+    Frames(1);
+    WeaponScript* flame = Launch(fire);
+    ASSERT_NE(flame, nullptr);
+    const eng::Emitter& e = *flame->object().emitter();
+    Frames(29);  // half a second of the blast: eight flames
+    for (const BlockScript* n : neighbours) EXPECT_EQ(Lost(n), 0);
+    if (blocked) {
+      EXPECT_LE(e.particleCount(), 1);
+      EXPECT_GE(Lost(ahead), 7 * 40);  // impact 20 at metal's rate of 2 tenths, a flame
+    } else {
+      EXPECT_GE(e.particleCount(), 7);
+    }
+    for (BlockScript* b : neighbours) scene().Destroy(b->object().parent());
+    if (ahead) scene().Destroy(ahead->object().parent());
+    scene().Destroy(fire->object().parent());
+    Frames(1);
+  }
+}
+
 TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   WeaponLog log;
   BlockScript* healer = LoneBlock("HealBlockPref", {-3.0f, 0.0f});
