@@ -15,6 +15,7 @@ struct EmitterLook {
   eng::EmitterShape shape = eng::EmitterShape::Point;
   float shapeAngle = 25.0f;     // cone half-angle about the object's +x
   float shapeRadius = 0.1f;     // circle
+  eng::Vec2 shapeBox{0.5f, 0.5f};  // box: width along the object's +x, height
   eng::Vec2 offset{};           // where the shape sits, in the object's space
   bool looping = false;
   float duration = 0.1f;        // emission window of one cycle

@@ -27,6 +27,7 @@ void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
   e.shape = look.shape;
   e.shapeAngle = look.shapeAngle;
   e.shapeRadius = look.shapeRadius;
+  e.shapeBox = look.shapeBox;
   e.shapeOffset = look.offset;
   e.looping = look.looping;
   e.duration = look.duration;
@@ -197,10 +198,18 @@ const EmitterLook kInkSpray{.sprite = "ParticleInk", .shape = EmitterShape::Cone
                             .endSize = 1.5f, .endAlpha = 0.3f, .color = {0.25f, 0.18f, 0.35f, 0.95f},
                             .endColor = {0.6f, 0.55f, 0.7f, 1.0f}, .gravity = 0.5f, .spin = 90.0f,
                             .playOnCreate = false};
-// Heal: ten crosses thrown up from above the block that rain down on its
-// neighbours (2000 hit points back each at the normal rate).
-const EmitterLook kHealRain{.sprite = "ParticlePlus", .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
-                            .speed = 1.7f, .speedRandom = 0.5f, .size = 0.24f, .sizeRandom = 0.05f,
+// Heal: ten crosses (2000 hit points back each at the normal rate) that rain
+// on the block standing on the healer and the near halves of that block's
+// neighbours, or on the healer and its neighbours when nothing stands on it.
+// At the launch the rain's object is turned so that its +x points from the
+// block on the healer down to the healer: however the healer lies, the
+// crosses come from the side that block stands on. They appear in a band two
+// and a half cells wide, from half a cell to a cell over that block's top, and
+// take a quarter to half a second to land on whatever block of their side is
+// in their way.
+const EmitterLook kHealRain{.sprite = "ParticlePlus", .shape = EmitterShape::Box, .shapeBox = {0.5f, 1.25f},
+                            .offset = {-1.0f, 0.0f}, .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
+                            .speed = 1.2f, .speedRandom = 0.3f, .size = 0.24f, .sizeRandom = 0.05f,
                             .endSize = 0.8f, .endAlpha = 0.2f, .color = {0.5f, 1.0f, 0.55f, 1.0f},
                             .gravity = 0.22f, .playOnCreate = false};
 const EmitterLook kHealGlow{.sprite = "ParticleRing", .burst = 1, .lifetime = 0.6f, .speed = 0.0f, .size = 0.5f,

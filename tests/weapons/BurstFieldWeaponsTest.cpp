@@ -296,6 +296,45 @@ TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   EXPECT_EQ(Lost(hurt), 3000);
 }
 
+// The ten crosses rain on the block standing on the healer and on that
+// block's neighbours, or on the healer and its neighbours when nothing stands
+// on it, on either boat (the other side's healer is mirrored): they fall for a
+// while before the first lands, several blocks share them, each of the ten
+// lands, and a healer with a block on it gets none.
+TEST_F(Burst, HealingRainsOnTheBlocksAroundItsTargetAndEveryCrossLands) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const struct {
+    const char* name;
+    std::vector<eng::Vec2> around;
+    bool healerShielded;
+  } cases[] = {
+      {"a row on the healer", {{-0.5f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}}, true},
+      {"nothing on the healer", {{-0.5f, 0.0f}, {0.5f, 0.0f}}, false},
+  };
+  for (const Side side : {Side::Player, Side::Enemy}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (side == Side::Enemy ? ", enemy" : ", player"));
+      BlockScript* healer = LoneBlock("HealBlockPref", at, side);
+      std::vector<BlockScript*> hurt{healer};
+      for (const eng::Vec2 d : c.around) hurt.push_back(LoneBlock("WoodBlockPref", at + d, side));
+      Frames(1);
+      for (BlockScript* b : hurt) b->hitPoint = 1;
+      WeaponLog log;
+      ASSERT_NE(Launch(healer), nullptr);
+      Frames(5);  // a tenth of a second: all still falling
+      EXPECT_EQ(log.Count("Heal"), 0);
+      Frames(115);
+      EXPECT_EQ(log.Count("Heal"), 10);
+      int healed = 0;
+      for (const BlockScript* b : hurt) healed += b->hitPoint > 1 ? 1 : 0;
+      EXPECT_GE(healed, 2);
+      if (c.healerShielded) EXPECT_EQ(healer->hitPoint, 1);
+      for (BlockScript* b : hurt) scene().Destroy(b->object().parent());
+      Frames(1);
+    }
+  }
+}
+
 TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
   const struct {
     const char* block;
