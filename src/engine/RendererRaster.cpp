@@ -174,11 +174,11 @@ void FillRect(RasterTarget& t, int x, int y, int w, int h, uint32_t pixel) {
   const int l = std::max(x, t.x0), r = std::min(x + w, t.x1);
   const int top = std::max(y, t.y0), bottom = std::min(y + h, t.y1);
   if (r <= l) return;
-  for (int row = top; row < bottom; ++row) std::fill_n(t.px + static_cast<size_t>(row) * t.pitch + l, r - l, pixel);
+  for (int row = top; row < bottom; ++row) std::fill_n(t.Row(row) + l, r - l, pixel);
 }
 
-void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint tint) {
-  if (!(q.w > 0.0f) || !(q.h > 0.0f) || img.w <= 0 || img.h <= 0 || tint.a == 0) return;
+bool PrepareQuad(const RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint tint, PreparedQuad& p) {
+  if (!(q.w > 0.0f) || !(q.h > 0.0f) || img.w <= 0 || img.h <= 0 || tint.a == 0) return false;
   float c = 1.0f, s = 0.0f;
   if (!Upright(q.angleDeg)) {
     const float rad = q.angleDeg * 3.14159265358979f / 180.0f;
@@ -189,20 +189,44 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
   // ly = -s dx + c dy + h/2 with d = p - centre; texels follow linearly.
   const float hw = q.w * 0.5f, hh = q.h * 0.5f;
   const float ex = std::fabs(c) * hw + std::fabs(s) * hh, ey = std::fabs(s) * hw + std::fabs(c) * hh;
-  const int rowStart = std::max(t.y0, static_cast<int>(std::floor(q.cy - ey)));
-  const int rowEnd = std::min(t.y1, static_cast<int>(std::ceil(q.cy + ey)) + 1);
-  const int colStart = std::max(t.x0, static_cast<int>(std::floor(q.cx - ex)));
-  const int colEnd = std::min(t.x1, static_cast<int>(std::ceil(q.cx + ex)) + 1);
-  if (rowStart >= rowEnd || colStart >= colEnd) return;
-
-  const float tu = (q.sr - q.sl) / q.w * (q.mirrorX ? -1.0f : 1.0f);
-  const float tv = (q.sb - q.st) / q.h * (q.mirrorY ? -1.0f : 1.0f);
-  const float u0 = q.mirrorX ? q.sr : q.sl, v0 = q.mirrorY ? q.sb : q.st;
+  p.rowStart = std::max(t.y0, static_cast<int>(std::floor(q.cy - ey)));
+  p.rowEnd = std::min(t.y1, static_cast<int>(std::ceil(q.cy + ey)) + 1);
+  p.colStart = std::max(t.x0, static_cast<int>(std::floor(q.cx - ex)));
+  p.colEnd = std::min(t.x1, static_cast<int>(std::ceil(q.cx + ex)) + 1);
+  if (p.rowStart >= p.rowEnd || p.colStart >= p.colEnd) return false;
+  p.img = &img;
+  p.q = q;
+  p.tint = tint;
+  p.c = c;
+  p.s = s;
+  p.tu = (q.sr - q.sl) / q.w * (q.mirrorX ? -1.0f : 1.0f);
+  p.tv = (q.sb - q.st) / q.h * (q.mirrorY ? -1.0f : 1.0f);
+  p.u0 = q.mirrorX ? q.sr : q.sl;
+  p.v0 = q.mirrorY ? q.sb : q.st;
   const Window win = WindowOf(img, q);
-  const int32_t uMin = win.x0 << kFrac, uMax = win.x1 << kFrac, vMin = win.y0 << kFrac, vMax = win.y1 << kFrac;
-  // Per pixel to the right: the texel steps.
-  const int32_t du = static_cast<int32_t>(std::lround(c * tu * kOne));
-  const int32_t dv = static_cast<int32_t>(std::lround(-s * tv * kOne));
+  p.wx0 = win.x0;
+  p.wx1 = win.x1;
+  p.wy0 = win.y0;
+  p.wy1 = win.y1;
+  p.du = static_cast<int32_t>(std::lround(c * p.tu * kOne));
+  p.dv = static_cast<int32_t>(std::lround(-s * p.tv * kOne));
+  return true;
+}
+
+void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint tint) {
+  PreparedQuad p;
+  if (PrepareQuad(t, img, q, tint, p)) DrawQuadRows(t, p, p.rowStart, p.rowEnd);
+}
+
+void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow) {
+  const QuadSpec& q = p.q;
+  const float c = p.c, s = p.s, hw = q.w * 0.5f, hh = q.h * 0.5f;
+  const float tu = p.tu, tv = p.tv, u0 = p.u0, v0 = p.v0;
+  const int colStart = p.colStart, colEnd = p.colEnd;
+  const int32_t uMin = p.wx0 << kFrac, uMax = p.wx1 << kFrac, vMin = p.wy0 << kFrac, vMax = p.wy1 << kFrac;
+  const int32_t du = p.du, dv = p.dv;
+  const RasterImage& img = *p.img;
+  const Tint tint = p.tint;
   const uint32_t* tex = img.px.data();
   const int tw = img.w;
   const bool plain = tint.Plain();
@@ -210,8 +234,8 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
   const __m128i half = _mm_set1_epi16(128);
   const __m128i tint16 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
                                         static_cast<short>(tint.a), 0, 0, 0, 0);
-
-  for (int y = rowStart; y < rowEnd; ++y) {
+  const int rowEnd = std::min(p.rowEnd, toRow);
+  for (int y = std::max(p.rowStart, fromRow); y < rowEnd; ++y) {
     const float dy = y + 0.5f - q.cy;
     const float dx0 = colStart + 0.5f - q.cx;  // at the first column of the box
     const float lx0 = c * dx0 + s * dy + hw, ly0 = -s * dx0 + c * dy + hh;
@@ -223,14 +247,14 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
     const float lx = lx0 + c * xs, ly = ly0 - s * xs;
     int32_t u = static_cast<int32_t>(std::lround((u0 + tu * lx - 0.5f) * kOne));
     int32_t v = static_cast<int32_t>(std::lround((v0 + tv * ly - 0.5f) * kOne));
-    uint32_t* dst = t.px + static_cast<size_t>(y) * t.pitch + colStart + xs;
+    uint32_t* dst = t.Row(y) + colStart + xs;
     const int n = xe - xs;
     // Texel for pixel: the row is a straight copy.
     if (dv == 0 && (du == (1 << kFrac) || du == -(1 << kFrac)) && (u & 0xFFFF) == 0 && (v & 0xFFFF) == 0 &&
         v >= vMin && v <= vMax) {
       const int step = du > 0 ? 1 : -1;
       const int first = u >> kFrac, last = first + step * (n - 1);
-      if (first >= win.x0 && first <= win.x1 && last >= win.x0 && last <= win.x1) {
+      if (first >= p.wx0 && first <= p.wx1 && last >= p.wx0 && last <= p.wx1) {
         CopyRow(dst, tex + static_cast<size_t>(v >> kFrac) * tw + first, n, step, tint, img.opaque);
         continue;
       }
@@ -262,6 +286,64 @@ void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint t
       dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
     }
   }
+}
+
+void BandedFrame::Fill(const RasterTarget& clip, int x, int y, int w, int h, uint32_t pixel) {
+  Item it;
+  it.fill = true;
+  it.l = std::max(x, clip.x0);
+  it.r = std::min(x + w, clip.x1);
+  it.t = std::max(y, clip.y0);
+  it.b = std::min(y + h, clip.y1);
+  it.pixel = pixel;
+  if (it.l < it.r && it.t < it.b) items_.push_back(it);
+}
+
+void BandedFrame::Quad(const RasterTarget& clip, const RasterImage& img, const QuadSpec& q, Tint tint) {
+  Item& it = items_.emplace_back();
+  if (!PrepareQuad(clip, img, q, tint, it.quad)) items_.pop_back();
+}
+
+namespace {
+
+// A finished row out to memory without bringing the target into the cache.
+void StreamRow(uint32_t* dst, const uint32_t* src, int n) {
+#ifdef __EMSCRIPTEN__
+  std::copy_n(src, n, dst);
+#else
+  int i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(dst + i) & 15) != 0; ++i)
+    _mm_stream_si32(reinterpret_cast<int*>(dst + i), static_cast<int>(src[i]));
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+  for (; i < n; ++i) _mm_stream_si32(reinterpret_cast<int*>(dst + i), static_cast<int>(src[i]));
+#endif
+}
+
+}  // namespace
+
+void BandedFrame::Draw(RasterTarget& t, int bandRows) {
+  if (t.w <= 0 || t.h <= 0 || bandRows <= 0) return;
+  const size_t bandPixels = static_cast<size_t>(t.w) * bandRows;
+  if (band_.size() < bandPixels) band_.assign(bandPixels, 0);
+  for (int top = 0; top < t.h; top += bandRows) {
+    const int bottom = std::min(t.h, top + bandRows);
+    RasterTarget band{band_.data(), t.w, t.h, t.w};
+    band.Clip(0, top, t.w, bottom);
+    band.top = top;
+    for (const Item& it : items_) {
+      if (it.fill) {
+        const int from = std::max(it.t, top), to = std::min(it.b, bottom);
+        for (int row = from; row < to; ++row) std::fill_n(band.Row(row) + it.l, it.r - it.l, it.pixel);
+      } else if (it.quad.rowStart < bottom && it.quad.rowEnd > top) {
+        DrawQuadRows(band, it.quad, top, bottom);
+      }
+    }
+    for (int row = top; row < bottom; ++row) StreamRow(t.Row(row), band.Row(row), t.w);
+  }
+#ifndef __EMSCRIPTEN__
+  _mm_sfence();
+#endif
 }
 
 const RasterImage* ScaledCopies::Find(const RasterImage& img, const QuadSpec& q, long frame) {

@@ -134,6 +134,7 @@ class Painter {
   RasterTarget rt_;
   uint32_t bgPixel_ = 0;
   bool bgPending_ = false;  // the viewport's background not laid yet
+  BandedFrame frameList_;   // the frame's drawing, composited at its end
   ScaledCopies copies_;
   std::unordered_map<std::string, Picture> pictures_;
   Tex lineTex_;
