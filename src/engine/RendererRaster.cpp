@@ -69,6 +69,24 @@ inline uint32_t Over(uint32_t s, uint32_t d) {
   return s + (rb | ag);
 }
 
+// std::lround's answer (halves away from zero) without the library call:
+// a float is exact in a double, and so is it plus a half.
+inline int32_t RoundToInt(float x) {
+  const double d = x;
+  return d < 0.0 ? -static_cast<int32_t>(0.5 - d) : static_cast<int32_t>(d + 0.5);
+}
+
+// Premultiplied source pixels (16-bit lanes, one or two pixels) over the
+// destination pixels (8-bit, in the low bytes): src + under * (255 - a) / 255,
+// rounded; 16-bit lanes out.
+inline __m128i Blend(__m128i src, __m128i under8) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  const __m128i under = _mm_unpacklo_epi8(under8, _mm_setzero_si128());
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, keep), _mm_set1_epi16(128));
+  return _mm_add_epi16(src, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+}
+
 // The integer pixels x with lo <= a0 + slope * x < limit, narrowed into
 // [xs, xe).
 void Narrow(float a0, float slope, float limit, int& xs, int& xe) {
@@ -231,9 +249,23 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
   const int tw = img.w;
   const bool plain = tint.Plain();
   const __m128i zero = _mm_setzero_si128();
-  const __m128i half = _mm_set1_epi16(128);
-  const __m128i tint16 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
-                                        static_cast<short>(tint.a), 0, 0, 0, 0);
+  const __m128i tint2 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
+                                       static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g),
+                                       static_cast<short>(tint.b), static_cast<short>(tint.a));
+  // A pixel's two texel columns (left, right), each blended between its
+  // two rows; 16-bit lanes. Weights of 7 bits keep every product within
+  // 16 bits; a step from one texel toward the next never lets colour
+  // exceed alpha.
+  auto column = [&](int32_t u, int32_t v) {
+    const int32_t cu = std::clamp(u, uMin, uMax), cv = std::clamp(v, vMin, vMax);
+    const uint32_t* r0 = tex + static_cast<size_t>(cv >> kFrac) * tw + (cu >> kFrac);
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + tw)), zero);
+    const __m128i wy = Weight((cv >> (kFrac - kWeightBits)) & kWeightMask);
+    return _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy), kWeightBits));
+  };
+  // The weight across, from the left column to the right.
+  auto across = [&](int32_t u) { return (std::clamp(u, uMin, uMax) >> (kFrac - kWeightBits)) & kWeightMask; };
   const int rowEnd = std::min(p.rowEnd, toRow);
   for (int y = std::max(p.rowStart, fromRow); y < rowEnd; ++y) {
     const float dy = y + 0.5f - q.cy;
@@ -245,8 +277,8 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
     if (xs >= xe) continue;
     // Texel position (minus half a texel: sample centres) at the span's start.
     const float lx = lx0 + c * xs, ly = ly0 - s * xs;
-    int32_t u = static_cast<int32_t>(std::lround((u0 + tu * lx - 0.5f) * kOne));
-    int32_t v = static_cast<int32_t>(std::lround((v0 + tv * ly - 0.5f) * kOne));
+    int32_t u = RoundToInt((u0 + tu * lx - 0.5f) * kOne);
+    int32_t v = RoundToInt((v0 + tv * ly - 0.5f) * kOne);
     uint32_t* dst = t.Row(y) + colStart + xs;
     const int n = xe - xs;
     // Texel for pixel: the row is a straight copy.
@@ -259,31 +291,35 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
         continue;
       }
     }
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-      const int32_t cu = std::clamp(u, uMin, uMax), cv = std::clamp(v, vMin, vMax);
-      const uint32_t* r0 = tex + static_cast<size_t>(cv >> kFrac) * tw + (cu >> kFrac);
-      const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
-      const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + tw)), zero);
-      // Weights of 7 bits keep every product within 16 bits; a step from
-      // one texel toward the next never lets colour exceed alpha.
-      const __m128i wy = Weight((cv >> (kFrac - kWeightBits)) & kWeightMask);
-      const __m128i wx = Weight((cu >> (kFrac - kWeightBits)) & kWeightMask);
-      const __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy), kWeightBits));
-      __m128i src = _mm_add_epi16(
-          column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(column, 8), column), wx), kWeightBits));
-      if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint16), 8);
-      const int a = _mm_extract_epi16(src, 3);
-      if (a == 0) continue;
-      if (a == 255) {
-        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, src)));
+    // Two pixels at a time: each pixel's column between its rows on its
+    // own, then both pixels' step across, tint and blend side by side (the
+    // same arithmetic, lane for lane, as one pixel alone).
+    int i = 0;
+    for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv) {
+      const __m128i a0 = column(u, v), a1 = column(u + du, v + dv);
+      const __m128i left = _mm_unpacklo_epi64(a0, a1), right = _mm_unpackhi_epi64(a0, a1);
+      const __m128i wx = _mm_unpacklo_epi64(Weight(across(u)), Weight(across(u + du)));
+      __m128i src = _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), wx), kWeightBits));
+      if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint2), 8);
+      const int alphas = _mm_extract_epi16(src, 3) | (_mm_extract_epi16(src, 7) << 8);
+      if (alphas == 0) continue;
+      uint32_t* d = dst + i;
+      if (alphas == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(src, src));
         continue;
       }
-      // What shows through: under * (255 - a) / 255, rounded.
-      const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - a));
-      const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
-      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, keep), half);
-      const __m128i out = _mm_add_epi16(src, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
-      dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(Blend(src, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))), zero));
+    }
+    if (i < n) {
+      const __m128i a0 = column(u, v);
+      __m128i src = _mm_add_epi16(
+          a0, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(a0, 8), a0), Weight(across(u))), kWeightBits));
+      if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint2), 8);
+      const int a = _mm_extract_epi16(src, 3);
+      if (a == 255)
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, src)));
+      else if (a != 0)
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(Blend(src, _mm_cvtsi32_si128(static_cast<int>(dst[i]))), zero)));
     }
   }
 }
