@@ -119,8 +119,18 @@ Window WindowOf(const RasterImage& img, const QuadSpec& q) {
   return w;
 }
 
+// Rows copied from a picture at least this long (pixels) are fetched with
+// the hint that they will not be needed again soon (the sky and the sea,
+// read once a frame), so they push less of the game's data out of the
+// caches.
+constexpr int kLongRow = 256;
+
 // One row where every pixel lands on a texel centre, a texel a pixel.
 void CopyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& tint, bool opaque) {
+#ifndef __EMSCRIPTEN__
+  if (n >= kLongRow && step == 1)
+    for (int i = 0; i < n; i += 16) _mm_prefetch(reinterpret_cast<const char*>(src + i), _MM_HINT_NTA);
+#endif
   if (tint.Plain()) {
     if (opaque && step == 1) {
       std::copy_n(src, n, dst);
