@@ -318,7 +318,8 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
         _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(src, src));
         continue;
       }
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(Blend(src, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))), zero));
+      const __m128i under = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(Blend(src, under), zero));
     }
     if (i < n) {
       const __m128i a0 = column(u, v);
@@ -326,10 +327,12 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
           a0, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(a0, 8), a0), Weight(across(u))), kWeightBits));
       if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint2), 8);
       const int a = _mm_extract_epi16(src, 3);
-      if (a == 255)
+      if (a == 255) {
         dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, src)));
-      else if (a != 0)
-        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(Blend(src, _mm_cvtsi32_si128(static_cast<int>(dst[i]))), zero)));
+      } else if (a != 0) {
+        const __m128i under = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(Blend(src, under), zero)));
+      }
     }
   }
 }
