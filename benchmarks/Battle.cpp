@@ -45,7 +45,10 @@ void SetUpEngine() {
   o.autoplay = true;
   o.mute = true;
   o.lang = "en";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "blockboat-bench";
+  // A folder of this process's own: two benchmark runs at once on one
+  // machine must not share (and empty) each other's store.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("blockboat-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   o.dataDir = dir.string();
   eng::E().Configure(o);

@@ -108,7 +108,13 @@ void HealWeaponScriptInhWepaonScript::OnFirstFrame() {
   AimParticlesAt(true);
 }
 
-void HealWeaponScriptInhWepaonScript::LaunchWeapon() { ReleaseInPlace(); }
+void HealWeaponScriptInhWepaonScript::LaunchWeapon() {
+  // The rain falls towards the healer: its +x points down the healer. Turns
+  // add up through the parents and a mirror flips +x, so a mirrored healer
+  // takes the other quarter turn.
+  object().SetLocalRotation(object().lossyScale().x < 0.0f ? 90.0f : -90.0f);
+  ReleaseInPlace();
+}
 
 // --- sleep charm ---
 

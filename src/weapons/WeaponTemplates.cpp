@@ -25,11 +25,16 @@ namespace weapon_looks {
 using eng::EmitterLook;
 using eng::EmitterShape;
 
-// The launched flame: a jet of big flames reaching the other boat for 1.2 s.
+// The launched flame: a jet reaching the other boat for 1.2 s. Each flame is
+// born just ahead of its block's front face and small (a hit radius of at
+// most 0.14 at the blast's start size of 1.5, clear of the blocks above, below
+// and behind its own, which stand a cell of 0.5 away), then widens along the
+// cone as it flies, so it burns what the jet reaches, not its neighbours.
 const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 9.0f,
-                              .duration = 1.2f, .rate = 16.0f, .maxParticles = 80, .lifetime = 1.25f,
-                              .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f, .size = 1.5f,
-                              .sizeRandom = 0.3f, .endSize = 0.35f, .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
+                              .shapeOffset = {0.2f, 0.0f}, .duration = 1.2f, .rate = 16.0f, .maxParticles = 80,
+                              .lifetime = 1.25f, .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f,
+                              .size = 1.5f, .sizeRandom = 0.3f, .birthSize = 0.15f, .endSize = 0.9f,
+                              .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
                               .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f};
 
 }  // namespace weapon_looks
@@ -159,10 +164,18 @@ const EmitterLook kInkSpray{.sprite = "ParticleInk", .shape = EmitterShape::Cone
                             .endSize = 1.5f, .endAlpha = 0.3f, .color = {0.25f, 0.18f, 0.35f, 0.95f},
                             .endColor = {0.6f, 0.55f, 0.7f, 1.0f}, .gravity = 0.5f, .spin = 90.0f,
                             .playOnCreate = false};
-// Heal: ten crosses thrown up from above the block that rain down on its
-// neighbours (2000 hit points back each at the normal rate).
-const EmitterLook kHealRain{.sprite = "ParticlePlus", .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
-                            .speed = 1.7f, .speedRandom = 0.5f, .size = 0.24f, .sizeRandom = 0.05f,
+// Heal: ten crosses (2000 hit points back each at the normal rate) that rain
+// on the block standing on the healer and the near halves of that block's
+// neighbours, or on the healer and its neighbours when nothing stands on it.
+// At the launch the rain's object is turned so that its +x points from the
+// block on the healer down to the healer: however the healer lies, the
+// crosses come from the side that block stands on. They appear in a band two
+// and a half cells wide, from half a cell to a cell over that block's top, and
+// take a quarter to half a second to land on whatever block of their side is
+// in their way.
+const EmitterLook kHealRain{.sprite = "ParticlePlus", .shape = EmitterShape::Box, .shapeBox = {0.5f, 1.25f},
+                            .shapeOffset = {-1.0f, 0.0f}, .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
+                            .speed = 1.2f, .speedRandom = 0.3f, .size = 0.24f, .sizeRandom = 0.05f,
                             .endSize = 0.8f, .endAlpha = 0.2f, .color = {0.5f, 1.0f, 0.55f, 1.0f},
                             .gravity = 0.22f, .playOnCreate = false};
 const EmitterLook kHealGlow{.sprite = "ParticleRing", .burst = 1, .lifetime = 0.6f, .speed = 0.0f, .size = 0.5f,

@@ -243,6 +243,38 @@ TEST_F(Burst, AFlameGrowsAtLaunchAndClearsAwayAfterItsBlast) {
   EXPECT_FALSE(alive);
 }
 
+// A fire block hatched inside the other boat: the other side's blocks stand
+// above, below and behind it and diagonally ahead. Its flames fly clear of
+// them as a jet; a block straight ahead takes them.
+TEST_F(Burst, TheFlameFliesClearOfItsNeighboursAndBurnsWhatStandsAhead) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const eng::Vec2 around[] = {{0.0f, 0.5f}, {0.0f, -0.5f}, {-0.5f, 0.0f}, {-0.5f, 0.5f},
+                              {-0.5f, -0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a block ahead" : "nothing ahead");
+    BlockScript* fire = LoneBlock("FireBlockPref", at);
+    std::vector<BlockScript*> neighbours;
+    for (const eng::Vec2 d : around) neighbours.push_back(LoneBlock("WoodBlockPref", at + d, Side::Enemy));
+    BlockScript* ahead = blocked ? LoneBlock("MetalBlockPref", at + eng::Vec2{0.5f, 0.0f}, Side::Enemy) : nullptr;
+    RunFrames(1);
+    WeaponScript* flame = Launch(fire);
+    ASSERT_NE(flame, nullptr);
+    const eng::Emitter& e = *flame->object().emitter();
+    RunFrames(29);  // half a second of the blast: eight flames
+    for (const BlockScript* n : neighbours) EXPECT_EQ(Lost(n), 0);
+    if (blocked) {
+      EXPECT_LE(e.particleCount(), 1);
+      EXPECT_GE(Lost(ahead), 7 * 40);  // impact 20 at metal's rate of 2 tenths, a flame
+    } else {
+      EXPECT_GE(e.particleCount(), 7);
+    }
+    for (BlockScript* b : neighbours) scene().Destroy(b->object().parent());
+    if (ahead) scene().Destroy(ahead->object().parent());
+    scene().Destroy(fire->object().parent());
+    RunFrames(1);
+  }
+}
+
 TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   WeaponLog log;
   BlockScript* healer = LoneBlock("HealBlockPref", {-3.0f, 0.0f});
@@ -262,6 +294,45 @@ TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   Status(GameStatus::DECIDED_LOSE);
   heal->RunParticleHit(hurt->object());
   EXPECT_EQ(Lost(hurt), 3000);
+}
+
+// The ten crosses rain on the block standing on the healer and on that
+// block's neighbours, or on the healer and its neighbours when nothing stands
+// on it, on either boat (the other side's healer is mirrored): they fall for a
+// while before the first lands, several blocks share them, each of the ten
+// lands, and a healer with a block on it gets none.
+TEST_F(Burst, HealingRainsOnTheBlocksAroundItsTargetAndEveryCrossLands) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const struct {
+    const char* name;
+    std::vector<eng::Vec2> around;
+    bool healerShielded;
+  } cases[] = {
+      {"a row on the healer", {{-0.5f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}}, true},
+      {"nothing on the healer", {{-0.5f, 0.0f}, {0.5f, 0.0f}}, false},
+  };
+  for (const Side side : {Side::Player, Side::Enemy}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (side == Side::Enemy ? ", enemy" : ", player"));
+      BlockScript* healer = LoneBlock("HealBlockPref", at, side);
+      std::vector<BlockScript*> hurt{healer};
+      for (const eng::Vec2 d : c.around) hurt.push_back(LoneBlock("WoodBlockPref", at + d, side));
+      RunFrames(1);
+      for (BlockScript* b : hurt) b->hitPoint = 1;
+      WeaponLog log;
+      ASSERT_NE(Launch(healer), nullptr);
+      RunFrames(5);  // a tenth of a second: all still falling
+      EXPECT_EQ(log.Count("Heal"), 0);
+      RunFrames(115);
+      EXPECT_EQ(log.Count("Heal"), 10);
+      int healed = 0;
+      for (const BlockScript* b : hurt) healed += b->hitPoint > 1 ? 1 : 0;
+      EXPECT_GE(healed, 2);
+      if (c.healerShielded) EXPECT_EQ(healer->hitPoint, 1);
+      for (BlockScript* b : hurt) scene().Destroy(b->object().parent());
+      RunFrames(1);
+    }
+  }
 }
 
 TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
