@@ -328,7 +328,9 @@ TEST_F(Burst, HealingRainsOnTheBlocksAroundItsTargetAndEveryCrossLands) {
       int healed = 0;
       for (const BlockScript* b : hurt) healed += b->hitPoint > 1 ? 1 : 0;
       EXPECT_GE(healed, 2);
-      if (c.healerShielded) EXPECT_EQ(healer->hitPoint, 1);
+      if (c.healerShielded) {
+        EXPECT_EQ(healer->hitPoint, 1);
+      }
       for (BlockScript* b : hurt) scene().Destroy(b->object().parent());
       RunFrames(1);
     }
