@@ -12,8 +12,10 @@ frames per second, the frames whose gap to the one before was over 33 ms,
 and the longest gap. Each CPU throttle rate asked for (1 and 4 by default,
 Chromium's Emulation.setCPUThrottlingRate: 4 runs the page four times
 slower, a stand-in for a phone) is a fresh page in a fresh browser.
-One line a run:
+One line a run, also with the WebGL draw calls and the main thread's time in
+the game's frame function (throttled time included) per display frame:
     measure: level 25 throttle 4x: 59.8 fps over 1800 frames, 0 over 33 ms, longest 21.4 ms
+      (12 draw calls and 9.5 ms of the game a frame)
 Exit status 0 when every run measured something, 1 otherwise.
 """
 import argparse
@@ -28,21 +30,46 @@ from smoke import HEIGHT, WIDTH, Browser, Failure, serve
 BATTLE_ENDS = ('DECIDED_LOSE', 'DISPLAY_WIN', 'END_ACTION')
 SLOW_MS = 33.0
 
-# Every display frame's time (ms since the navigation), from the first paint on.
+# Every display frame's time (ms since the navigation), from the first paint
+# on; with the WebGL draw calls made and the main thread's time spent in the
+# page's own animation-frame callbacks (the game's frames) up to each.
 FRAME_RECORDER = '''
 window.frameTimes = [];
-(function tick(t) { window.frameTimes.push(t); requestAnimationFrame(tick); })(0);
+window.frameDraws = [];
+window.frameBusy = [];
+let draws = 0, busy = 0;
+for (const gl of [WebGLRenderingContext, window.WebGL2RenderingContext]) {
+  if (!gl) continue;
+  for (const name of ['drawArrays', 'drawElements']) {
+    const real = gl.prototype[name];
+    gl.prototype[name] = function () { ++draws; return real.apply(this, arguments); };
+  }
+}
+const realRaf = window.requestAnimationFrame.bind(window);
+window.requestAnimationFrame = (f) => realRaf((t) => {
+  const t0 = performance.now();
+  try { f(t); } finally { busy += performance.now() - t0; }
+});
+(function tick(t) {
+  window.frameTimes.push(t);
+  window.frameDraws.push(draws);
+  window.frameBusy.push(busy);
+  realRaf(tick);
+})(0);
 '''
 
 
-def frame_figures(times, start, end):
-    """fps, frames over 33 ms, longest gap (ms) and frames of the times in [start, end]."""
-    inside = [t for t in times if start <= t <= end]
-    gaps = [b - a for a, b in zip(inside, inside[1:])]
+def frame_figures(times, draws, busy, start, end):
+    """fps, frames over 33 ms, longest gap (ms), frames, draw calls a frame and
+    the game's milliseconds a frame of the display frames in [start, end]."""
+    inside = [i for i, t in enumerate(times) if start <= t <= end]
+    gaps = [times[b] - times[a] for a, b in zip(inside, inside[1:])]
     if not gaps:
         return None
-    fps = len(gaps) * 1000.0 / (inside[-1] - inside[0])
-    return fps, sum(1 for g in gaps if g > SLOW_MS), max(gaps), len(gaps)
+    first, last = inside[0], inside[-1]
+    fps = len(gaps) * 1000.0 / (times[last] - times[first])
+    return (fps, sum(1 for g in gaps if g > SLOW_MS), max(gaps), len(gaps),
+            (draws[last] - draws[first]) / len(gaps), (busy[last] - busy[first]) / len(gaps))
 
 
 def measure(browser, url, throttle, seconds, timeout, shot):
@@ -86,7 +113,8 @@ def measure(browser, url, throttle, seconds, timeout, shot):
     ended = status_at(BATTLE_ENDS)
     if ended is not None:
         stop = min(stop, ended - origin)
-    figures = frame_figures(browser.js('window.frameTimes'), start, stop)
+    figures = frame_figures(browser.js('window.frameTimes'), browser.js('window.frameDraws'),
+                            browser.js('window.frameBusy'), start, stop)
     if not figures:
         raise Failure('no frames in the battle')
     return figures
@@ -126,9 +154,11 @@ def main():
                 try:
                     browser.attach()
                     shot = a.shots and os.path.join(a.shots, 'level%d-throttle%g-run%d.png' % (a.level, rate, run))
-                    fps, slow, longest, frames = measure(browser, url, rate, a.seconds, a.timeout, shot)
-                    print('measure: %s: %.1f fps over %d frames, %d over %g ms, longest %.1f ms'
-                          % (what, fps, frames, slow, SLOW_MS, longest), flush=True)
+                    fps, slow, longest, frames, draws, busy = measure(browser, url, rate, a.seconds, a.timeout,
+                                                                      shot)
+                    print('measure: %s: %.1f fps over %d frames, %d over %g ms, longest %.1f ms '
+                          '(%.0f draw calls and %.1f ms of the game a frame)'
+                          % (what, fps, frames, slow, SLOW_MS, longest, draws, busy), flush=True)
                 except Failure as e:
                     print('measure: %s: FAILED: %s' % (what, e), flush=True)
                     failed = True
