@@ -3,7 +3,7 @@
 
     page/measure.py [SITE_DIR] [--level N] [--seconds S] [--throttle R ...] [--runs N] [--shots DIR]
 
-Serves SITE_DIR (default build-web/site), loads the page at 1280x720 with
+Serves SITE_DIR (default build-web/site), loads the page at 1280x720 (--size) with
 ?level=N&play&autoplay&mute&trace, and records the time of every display
 frame (requestAnimationFrame). The battle starts at the status START_ACTION;
 its first second is left out and the next S seconds (30 by default, about
@@ -14,7 +14,7 @@ Chromium's Emulation.setCPUThrottlingRate: 4 runs the page four times
 slower, a stand-in for a phone) is a fresh page in a fresh browser.
 One line a run, also with the WebGL draw calls and the main thread's time in
 the game's frame function (throttled time included) per display frame:
-    measure: level 25 throttle 4x: 59.8 fps over 1800 frames, 0 over 33 ms, longest 21.4 ms
+    measure: level 25 at 1280x720 throttle 4x: 59.8 fps over 1800 frames, 0 over 33 ms, longest 21.4 ms
       (12 draw calls and 9.5 ms of the game a frame)
 Exit status 0 when every run measured something, 1 otherwise.
 """
@@ -72,7 +72,7 @@ def frame_figures(times, draws, busy, start, end):
             (draws[last] - draws[first]) / len(gaps), (busy[last] - busy[first]) / len(gaps))
 
 
-def measure(browser, url, throttle, seconds, timeout, shot):
+def measure(browser, url, throttle, seconds, timeout, shot, size=(WIDTH, HEIGHT)):
     statuses = []  # (status, ms since the navigation by the page's clock)
 
     def on_event(m):
@@ -85,7 +85,7 @@ def measure(browser, url, throttle, seconds, timeout, shot):
             raise Failure('the page threw: %s' % p.get('exceptionDetails', {}).get('text'))
 
     browser.on_event = on_event
-    browser.screen(WIDTH, HEIGHT)
+    browser.screen(*size)
     browser.call('Emulation.setCPUThrottlingRate', {'rate': throttle})
     browser.call('Page.addScriptToEvaluateOnNewDocument', {'source': FRAME_RECORDER})
     browser.call('Page.navigate', {'url': url})
@@ -130,9 +130,11 @@ def main():
     ap.add_argument('--throttle', type=float, nargs='+', default=[1.0, 4.0], help='CPU throttle rates')
     ap.add_argument('--runs', type=int, default=1, help='runs of each throttle rate')
     ap.add_argument('--query', default='', help='more of the page query, e.g. "&ads=none"')
+    ap.add_argument('--size', default='%dx%d' % (WIDTH, HEIGHT), help='page size in CSS pixels, WxH')
     ap.add_argument('--shots', help='folder for a screenshot at the end of each run')
     ap.add_argument('--timeout', type=float, default=240, help='seconds to wait for the battle')
     a = ap.parse_args()
+    size = tuple(int(v) for v in a.size.split('x'))
     if not os.path.isfile(os.path.join(a.site, 'index.html')):
         print('measure: FAILED: no site at %s (run ./web first)' % a.site)
         return 1
@@ -150,12 +152,12 @@ def main():
             for rate in a.throttle:
                 profile = tempfile.mkdtemp(prefix='blockboat-measure-')
                 browser = Browser(a.chromium, profile)
-                what = 'level %d throttle %gx' % (a.level, rate)
+                what = 'level %d at %s throttle %gx' % (a.level, a.size, rate)
                 try:
                     browser.attach()
                     shot = a.shots and os.path.join(a.shots, 'level%d-throttle%g-run%d.png' % (a.level, rate, run))
                     fps, slow, longest, frames, draws, busy = measure(browser, url, rate, a.seconds, a.timeout,
-                                                                      shot)
+                                                                      shot, size)
                     print('measure: %s: %.1f fps over %d frames, %d over %g ms, longest %.1f ms '
                           '(%.0f draw calls and %.1f ms of the game a frame)'
                           % (what, fps, frames, slow, SLOW_MS, longest, draws, busy), flush=True)

@@ -43,6 +43,10 @@ constexpr long kKeepCopiesFrames = 120;
 // be), and the rim of repeated edge pixels around each picture on them.
 constexpr int kAtlasPagePx = 2048;
 constexpr int kAtlasRimPx = 2;
+// Opaque pictures of at least this many pixels (the sky) keep a texture of
+// their own, drawn without blending: filling the screen costs a browser's
+// software WebGL less that way.
+constexpr int kOwnOpaquePx = 256 * 256;
 // Outline colours: dark around light text, light around dark text.
 constexpr Color kDarkOutline{0.09f, 0.07f, 0.13f, 0.92f};
 constexpr Color kLightOutline{1.0f, 1.0f, 1.0f, 0.9f};
@@ -100,6 +104,15 @@ Painter::Tex Painter::MakeTexture(int w, int h, const uint32_t* rgba) {
   return t;
 }
 
+Painter::Tex Painter::PictureTexture(const PictureLevel& level) {
+  if (level.premultiplied.opaque && level.w * level.h >= kOwnOpaquePx) {
+    Tex t = MakeTexture(level.w, level.h, level.straight.data());
+    t.opaque = true;
+    return t;
+  }
+  return AtlasTexture(level.w, level.h, level.straight.data());
+}
+
 Painter::Tex Painter::AtlasTexture(int w, int h, const uint32_t* rgba) {
   const AtlasSpot spot = packer_.Place(w, h);
   if (spot.page < 0) return MakeTexture(w, h, rgba);
@@ -139,7 +152,7 @@ const Painter::Picture& Painter::PictureFor(const std::string& name) {
       t.w = level.w;
       t.h = level.h;
     } else {
-      t = AtlasTexture(level.w, level.h, level.straight.data());
+      t = PictureTexture(level);
     }
     if (!t) break;
     pic.levels.push_back(t);
@@ -217,6 +230,15 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
               static_cast<float>(t.x + (mirrorX ? x1 : x0)), static_cast<float>(t.x + (mirrorX ? x0 : x1)),
               static_cast<float>(t.y + (mirrorY ? y1 : y0)), static_cast<float>(t.y + (mirrorY ? y0 : y1)),
               t.texW, t.texH, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+  if (t.opaque) {
+    const SDL_BlendMode want = q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode now = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t.t, &now);
+    if (now != want) {
+      batch_.Flush(r_);  // the quads queued so far keep the mode they had
+      SDL_SetTextureBlendMode(t.t, want);
+    }
+  }
   batch_.Add(r_, t.t, q);
 }
 
@@ -462,10 +484,16 @@ void Painter::DrawScene(const Scene& scene) {
   } else {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderFillRect(r_, &vp);
+    // A viewport over the whole target is cleared in its colour at once.
+    if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= outW_ && vp.y + vp.h >= outH_) {
+      SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+      SDL_RenderClear(r_);
+    } else {
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+      SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+      SDL_RenderFillRect(r_, &vp);
+    }
     SDL_RenderSetClipRect(r_, &vp);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   }

@@ -96,6 +96,9 @@ class Painter {
     // picture's to destroy).
     int x = 0, y = 0, texW = 0, texH = 0;
     bool inAtlas = false;
+    // A large picture without a see-through pixel has a texture of its own,
+    // copied without blending while its tint is opaque.
+    bool opaque = false;
     explicit operator bool() const { return t || img; }
   };
   // A sprite's picture with its smaller copies (each half the size).
@@ -115,6 +118,7 @@ class Painter {
   // A picture's texture: a place on an atlas page, or a texture of its own
   // when it is too large for one.
   Tex AtlasTexture(int w, int h, const uint32_t* rgba);
+  Tex PictureTexture(const PictureLevel& level);
   Tex TextTexture(SDL_Surface* surf, RasterImage& keep);
   void DropText(TextEntry& e);
   // One textured quad: centre and size in pixels, turned clockwise on
