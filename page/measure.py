@@ -131,6 +131,9 @@ def main():
     ap.add_argument('--runs', type=int, default=1, help='runs of each throttle rate')
     ap.add_argument('--query', default='', help='more of the page query, e.g. "&ads=none"')
     ap.add_argument('--size', default='%dx%d' % (WIDTH, HEIGHT), help='page size in CSS pixels, WxH')
+    ap.add_argument('--software-compositing', action='store_true',
+                    help='keep --disable-gpu (as the smoke test does): the page is composited in software, '
+                         'so every WebGL frame is read back from the GPU process')
     ap.add_argument('--shots', help='folder for a screenshot at the end of each run')
     ap.add_argument('--timeout', type=float, default=240, help='seconds to wait for the battle')
     a = ap.parse_args()
@@ -151,7 +154,7 @@ def main():
         for run in range(a.runs):
             for rate in a.throttle:
                 profile = tempfile.mkdtemp(prefix='blockboat-measure-')
-                browser = Browser(a.chromium, profile)
+                browser = Browser(a.chromium, profile, drop_flags=() if a.software_compositing else ('--disable-gpu',))
                 what = 'level %d at %s throttle %gx' % (a.level, a.size, rate)
                 try:
                     browser.attach()
