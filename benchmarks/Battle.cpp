@@ -10,11 +10,11 @@
 
 #include "app/Registry.h"
 #include "engine/Engine.h"
+#include "engine/FramePass.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsImpl.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
 
 #include <sys/wait.h>
@@ -45,7 +45,10 @@ void SetUpEngine() {
   o.autoplay = true;
   o.mute = true;
   o.lang = "en";
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "blockboat-bench";
+  // A folder of this process's own: two benchmark runs at once on one
+  // machine must not share (and empty) each other's store.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("blockboat-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   o.dataDir = dir.string();
   eng::E().Configure(o);
@@ -64,17 +67,7 @@ void StartLevel(int level) {
   levelStartFrame = eng::E().frameCount();
 }
 
-void RunOneFrame() {
-  eng::Engine& e = eng::E();
-  const float dt = eng::kFixedStep;
-  e.BeginFrame(dt);
-  e.input().BeginFrame();
-  eng::Scene& scene = e.scene();
-  scene.camera().SetScreenSize(eng::Platform::Get().windowWidth(), eng::Platform::Get().windowHeight());
-  eng::RoutePointerEvents(scene, e.input());
-  scene.RunFrame(dt);
-  e.ApplyPendingScreen();
-}
+void RunOneFrame() { eng::RunFramePass(eng::kFixedStep); }
 
 GameStatus Status() {
   const GameControllerScript* gcs = Controller();

@@ -5,9 +5,9 @@
 //                  window (skipped when none can be made, e.g. no display);
 //   FirstDraw      a fresh painter's first frame beside the median of the
 //                  frames after it (pictures are made ahead, so they match);
-//   DrawnVsUndrawn game frames with a draw between each two, beside game
-//                  frames without, in alternating windows (the ratio shows
-//                  what drawing evicts from the caches the game works in).
+//   DrawnVsUndrawn game frames after a draw, beside game frames after none,
+//                  taken in turn frame by frame (the ratio shows what
+//                  drawing evicts from the caches the game works in).
 // Each prints its figure as a line of its own after the table.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -33,9 +33,10 @@ constexpr int DRAW_WIDTH = 1280, DRAW_HEIGHT = 720;
 // drawing between them against game frames without.
 constexpr double SOFTWARE_TARGET_MS = 4.0;
 constexpr double DRAWN_TARGET_RATIO = 1.3;
-// Alternating windows of game frames (drawn, undrawn) and their length.
-constexpr int WINDOW_PAIRS = 12;
-constexpr int WINDOW_FRAMES = 30;
+// Stretches of game frames taken in turn (drawn, undrawn, waited), and
+// the frames of each kind in a stretch.
+constexpr int STRETCHES = 12;
+constexpr int STRETCH_FRAMES = 30;
 // Frames drawn after a fresh painter's first.
 constexpr int LATER_DRAWS = 60;
 
@@ -199,11 +200,15 @@ void FirstDraw(benchmark::State& state) {
   }
 }
 
-// Game frames in windows of three kinds, taken in turn: with a draw
-// between each two frames, with nothing between, and with a busy wait as
-// long as the last draw between (touching no memory). The wait shows what
-// time alone costs the next frame on this machine (other processes use the
-// caches meanwhile); the draw's own share is drawn / waited.
+// Game frames of three kinds, taken in turn frame by frame: after a draw,
+// after nothing (straight after the last frame), and after a busy wait as
+// long as the last draw (touching no memory). Neighbouring frames play
+// nearly the same moment of the battle, so each kind meets the same battle
+// and the ratio of their medians is what the draw alone costs the frame
+// after it. The wait shows what time alone costs the next frame on this
+// machine (other processes use the caches meanwhile); the draw's own share
+// is drawn / waited. The spread is the ratio within each of the stretches
+// the frames are cut into.
 void DrawnVsUndrawn(benchmark::State& state) {
   ToBusiest();
   SoftwareTarget target;
@@ -211,42 +216,39 @@ void DrawnVsUndrawn(benchmark::State& state) {
   enum Kind { DRAWN, UNDRAWN, WAITED, KINDS };
   for (auto _ : state) {
     std::vector<double> spent[KINDS];
+    std::vector<double> stretchRatios;
     double lastDraw = 0.0;
-    for (int round = 0; round < WINDOW_PAIRS; ++round)
-      for (int k = 0; k < KINDS; ++k) {
-        // The kinds take turns at coming first, so none always meets the
-        // battle a moment later.
-        const Kind kind = static_cast<Kind>((k + round) % KINDS);
-        double sum = 0.0;
-        for (int f = 0; f < WINDOW_FRAMES; ++f) {
-          if (kind == DRAWN) {
-            eng::Scene& scene = bench::CurrentScene();
-            eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
-            const auto t = Clock::now();
-            painter.DrawScene(scene);
-            lastDraw = Since(t);
-          } else if (kind == WAITED) {
-            const auto t = Clock::now();
-            while (Since(t) < lastDraw) {
-            }
-          }
+    for (int stretch = 0; stretch < STRETCHES; ++stretch) {
+      std::vector<double> here[KINDS];
+      for (int f = 0; f < STRETCH_FRAMES * KINDS; ++f) {
+        const Kind kind = static_cast<Kind>(f % KINDS);
+        if (kind == DRAWN) {
+          eng::Scene& scene = bench::CurrentScene();
+          eng::FitCameraToScreen(scene.camera(), DRAW_WIDTH, DRAW_HEIGHT);
           const auto t = Clock::now();
-          bench::RunOneFrame();
-          sum += Since(t);
+          painter.DrawScene(scene);
+          lastDraw = Since(t);
+        } else if (kind == WAITED) {
+          const auto t = Clock::now();
+          while (Since(t) < lastDraw) {
+          }
         }
-        spent[kind].push_back(sum / WINDOW_FRAMES);
+        const auto t = Clock::now();
+        bench::RunOneFrame();
+        here[kind].push_back(Since(t));
       }
+      stretchRatios.push_back(bench::Median(here[DRAWN]) / bench::Median(here[UNDRAWN]));
+      for (int k = 0; k < KINDS; ++k) spent[k].insert(spent[k].end(), here[k].begin(), here[k].end());
+    }
     const double d = bench::Median(spent[DRAWN]), u = bench::Median(spent[UNDRAWN]), w = bench::Median(spent[WAITED]);
-    std::vector<double> ratios;
-    for (size_t i = 0; i < spent[DRAWN].size(); ++i) ratios.push_back(spent[DRAWN][i] / spent[UNDRAWN][i]);
-    std::sort(ratios.begin(), ratios.end());
+    std::sort(stretchRatios.begin(), stretchRatios.end());
     state.counters["drawn_us"] = d * 1e6;
     state.counters["undrawn_us"] = u * 1e6;
     state.counters["waited_us"] = w * 1e6;
     state.counters["ratio"] = d / u;
-    Figure("game frame with a draw between frames / without: %.0f us / %.0f us = %.2f (windows %.2f..%.2f; target "
-           "under %.1f)%s",
-           d * 1e6, u * 1e6, d / u, ratios.front(), ratios.back(), DRAWN_TARGET_RATIO,
+    Figure("game frame with a draw between frames / without (frames taken in turn, medians): %.0f us / %.0f us = "
+           "%.2f (%d stretches %.2f..%.2f; target under %.1f)%s",
+           d * 1e6, u * 1e6, d / u, STRETCHES, stretchRatios.front(), stretchRatios.back(), DRAWN_TARGET_RATIO,
            d / u < DRAWN_TARGET_RATIO ? "" : "  <- over");
     Figure("  with a busy wait as long as the draw instead: %.0f us (x%.2f of without); the draw's own share x%.2f", w * 1e6,
            w / u, d / w);

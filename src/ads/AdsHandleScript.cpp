@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 
 eng::NetARewardedVideo* AdsHandleScript::rewardBasedVideoNetA = nullptr;
@@ -23,8 +24,7 @@ namespace {
 // The game controller of the current screen, or nullptr.
 GameControllerScript* CurrentController() {
   if (!eng::E().hasScene()) return nullptr;
-  eng::Object* gc = eng::E().scene().Find("GameController");
-  return gc ? gc->Get<GameControllerScript>() : nullptr;
+  return FindGameController(eng::E().scene());
 }
 
 // "1" for a whole amount, else as printed by the stream.
@@ -46,7 +46,8 @@ void GoOnToNextLevel() {
 void AdsHandleScript::OnFirstFrame() {
   if (onceCheck) return;
   onceCheck = true;
-  adsScript = eng::E().scene().Find("GameController") ? eng::E().scene().Find("GameController")->ref() : nullptr;
+  eng::Object* gc = FindGameControllerObject(eng::E().scene());
+  adsScript = gc ? gc->ref() : nullptr;
 
   const eng::AdSettings& ids = eng::GetAdSettings();
   appIdAndroId = ids.netAAppId;

@@ -3,10 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
 #include "app/Balance.h"
 #include "app/Registry.h"
+#include "app/SoakMemory.h"
 #include "controls/AutoPlayScript.h"
 #include "levels/LevelCatalogue.h"
 #include "screens/DesignScreen.h"
@@ -16,8 +18,7 @@ namespace {
 // The controller of the screen that is up, or nullptr.
 GameControllerScript* CurrentController() {
   if (!eng::E().hasScene()) return nullptr;
-  eng::Object* gc = eng::E().scene().FindByName("GameController");
-  return gc ? gc->Get<GameControllerScript>() : nullptr;
+  return FindGameController(eng::E().scene(), ControllerLookup::Any);
 }
 
 }  // namespace
@@ -25,6 +26,8 @@ GameControllerScript* CurrentController() {
 eng::GameHooks MakeGameHooks() {
   // Before the store is read, so that what it reads is judged by them.
   GameControllerScript::RegisterSettingsBounds();
+  // The soak reads the memory the game holds from the built-in player's trace.
+  AutoPlayScript::sMeasureMemory = balance::AddMemoryFigures;
   eng::GameHooks hooks;
   hooks.isStatusName = [](std::string_view n) { return GameStatusFromName(n).has_value(); };
   hooks.playerModels = AutoPlayScript::ModelNames();

@@ -12,13 +12,14 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
 #include "weapons/WeaponScript.h"
 
-using namespace blocktuning;
+using namespace block_tuning;
 
 namespace {
 
@@ -44,10 +45,8 @@ void MakeFreeFalling(eng::Object& block) {
 // --- creation ---------------------------------------------------------------
 
 void BlockScript::OnCreate() {
-  if (eng::Object* controller = scene().Find("GameController")) {
-    Gcs = controller->Get<GameControllerScript>();
-    Scs = controller->Get<SceneControllerScript>();
-  }
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
 
   blockAudioSource = object().audio() ? object().audio() : &object().AddAudio();
   damageAudioClip = eng::LoadClip("DamageSound");

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using namespace blocktuning;
+using namespace block_tuning;
 
 namespace {
 
@@ -167,30 +167,13 @@ void BuildHitMark(eng::Object& o) {
 }
 
 // A puff of green pluses rising from the eye.
-void BuildHealPuff(eng::Object& o) {
-  eng::Emitter& e = o.AddEmitter();
-  e.looping = false;
-  e.duration = 0.2f;
-  e.rateOverTime = 0.0f;
-  e.bursts = {{0.0f, 9}};
-  e.startLifetime = 0.7f;
-  e.startLifetimeRandom = 0.15f;
-  e.startSpeed = 0.7f;
-  e.startSpeedRandom = 0.3f;
-  e.startSize = 0.13f;
-  e.startSizeRandom = 0.04f;
-  e.startColor = {0.45f, 1.0f, 0.55f, 1.0f};
-  e.shape = eng::EmitterShape::Circle;
-  e.shapeRadius = 0.12f;
-  e.velocityOverLifetimeEnabled = true;
-  e.velocityOverLifetime = {0.0f, 0.6f};
-  e.endSizeFactor = 0.6f;
-  e.endAlpha = 0.0f;
-  e.maxParticles = 16;
-  e.spriteName = "ParticlePlus";
-  e.order = eng::kOrderEffects + 10;
-  e.destroyWhenFinished = true;
-}
+const eng::EmitterLook kHealPuff{.sprite = "ParticlePlus", .shape = eng::EmitterShape::Circle, .shapeRadius = 0.12f,
+                                 .duration = 0.2f, .burst = 9, .maxParticles = 16, .lifetime = 0.7f,
+                                 .lifetimeRandom = 0.15f, .speed = 0.7f, .speedRandom = 0.3f, .size = 0.13f,
+                                 .sizeRandom = 0.04f, .endSize = 0.6f, .color = {0.45f, 1.0f, 0.55f, 1.0f},
+                                 .drift = {0.0f, 0.6f}, .order = 10};
+
+void BuildHealPuff(eng::Object& o) { eng::ApplyLook(o.AddEmitter(), kHealPuff); }
 
 void BuildSleepEyes(eng::Object& o) {
   o.SetLocalScale({kSleepEyeScale, kSleepEyeScale});
@@ -198,24 +181,13 @@ void BuildSleepEyes(eng::Object& o) {
   o.Add<SleepEyeScript>();
 }
 
-// Slow "Zzz" drifting up from a sleeping block.
-void BuildSleepingPuffs(eng::Object& o) {
-  eng::Emitter& e = o.AddEmitter();
-  e.looping = true;
-  e.rateOverTime = 1.4f;
-  e.startLifetime = 1.6f;
-  e.startSpeed = 0.1f;
-  e.startSize = 0.22f;
-  e.startSizeRandom = 0.04f;
-  e.shape = eng::EmitterShape::Point;
-  e.velocityOverLifetimeEnabled = true;
-  e.velocityOverLifetime = {0.12f, 0.35f};
-  e.endSizeFactor = 1.5f;
-  e.endAlpha = 0.0f;
-  e.maxParticles = 6;
-  e.spriteName = "Zzz";
-  e.order = eng::kOrderEffects + 10;
-}
+// Slow "Zzz" drifting up from a sleeping block, for as long as it sleeps.
+const eng::EmitterLook kSleepingPuffs{.sprite = "Zzz", .looping = true, .duration = 5.0f, .rate = 1.4f,
+                                      .maxParticles = 6, .lifetime = 1.6f, .speed = 0.1f, .size = 0.22f,
+                                      .sizeRandom = 0.04f, .endSize = 1.5f, .drift = {0.12f, 0.35f},
+                                      .removeWhenDone = false, .order = 10};
+
+void BuildSleepingPuffs(eng::Object& o) { eng::ApplyLook(o.AddEmitter(), kSleepingPuffs); }
 
 }  // namespace
 

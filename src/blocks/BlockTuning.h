@@ -3,10 +3,10 @@
 // the physical material. Lengths in world units (a block cell is 0.5).
 #include "engine/Math.h"
 
-namespace blocktuning {
+namespace block_tuning {
 
 // Anything whose world position leaves -kPlayingBox..kPlayingBox on either
-// axis is removed (blocks, boats, anchors).
+// axis is removed (blocks, boats, anchors, weapons).
 inline constexpr float kPlayingBox = 20.0f;  // units
 
 // Inclusive on the edge: a thing at exactly 20 stays.
@@ -46,4 +46,4 @@ inline constexpr int kOrderEyeWhite = 12;
 inline constexpr int kOrderPupil = 13;
 inline constexpr int kOrderEyeMark = 15;
 
-}  // namespace blocktuning
+}  // namespace block_tuning

@@ -1,11 +1,7 @@
 #include "controls/AutoPlayScript.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -196,7 +192,7 @@ std::vector<std::string> AutoPlayScript::ModelNames() {
 }
 
 bool AutoPlayScript::OnDeck(eng::Vec2 local) {
-  return local.y > shiptuning::kDeckTop && std::fabs(local.x) <= shiptuning::kDeckHalfWidth;
+  return local.y > ship_tuning::kDeckTop && std::fabs(local.x) <= ship_tuning::kDeckHalfWidth;
 }
 
 int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
@@ -204,31 +200,6 @@ int AutoPlayScript::QuarterTurnsTo(float current, float wanted) {
   int turns = static_cast<int>(std::lround(diff / QUARTER_TURN));
   if (turns == -2) turns = 2;
   return turns;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer keeps its own heap (glibc's figures stay empty).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-long AutoPlayScript::HeapKiB() {
-#if defined(__SANITIZE_ADDRESS__)
-  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
-#elif defined(__EMSCRIPTEN__)
-  // The browser build's C library has only the older call, with int fields.
-  const struct mallinfo m = mallinfo();
-  return static_cast<long>((static_cast<size_t>(m.uordblks) + static_cast<size_t>(m.hblkhd)) / 1024);
-#else
-  const struct mallinfo2 m = mallinfo2();
-  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
-#endif
-}
-
-long AutoPlayScript::ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long total = 0, resident = 0;
-  if (!(statm >> total >> resident)) return 0;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,10 +216,9 @@ void AutoPlayScript::OnCreate() {
   startDelay = options.startDelay;
   for (const eng::Object* o : scene().AllObjects()) screenIds.insert(o->id());
   // The screen is built and no level yet: the count every teardown must come back to.
-  eng::E().Trace("autoplay", {{"value", "baseline"},
-                              {"live", scene().liveObjectCount()},
-                              {"rss", ResidentKiB()},
-                              {"heap", HeapKiB()}});
+  nlohmann::json baseline{{"value", "baseline"}, {"live", scene().liveObjectCount()}};
+  if (sMeasureMemory) sMeasureMemory(baseline);
+  eng::E().Trace("autoplay", baseline);
 }
 
 AutoPlayScript::~AutoPlayScript() {
@@ -390,15 +360,15 @@ void AutoPlayScript::NoteRebuild() {
       leftovers.push_back(o->ref());
       kinds[o->name()] = kinds.value(o->name(), 0) + 1;
     }
-    eng::E().Trace("autoplay", {{"value", "rebuild"},
-                                {"played", levelPlayed},
-                                {"won", Gcs->winSide == WinSide::PLAYER},
-                                {"live", scene().liveObjectCount()},
-                                {"screen", screenObjects},
-                                {"leftovers", kinds},
-                                {"rss", ResidentKiB()},
-                                {"heap", HeapKiB()},
-                                {"next", GameControllerScript::sLevel}});
+    nlohmann::json rebuild{{"value", "rebuild"},
+                           {"played", levelPlayed},
+                           {"won", Gcs->winSide == WinSide::PLAYER},
+                           {"live", scene().liveObjectCount()},
+                           {"screen", screenObjects},
+                           {"leftovers", kinds},
+                           {"next", GameControllerScript::sLevel}};
+    if (sMeasureMemory) sMeasureMemory(rebuild);
+    eng::E().Trace("autoplay", rebuild);
     settleFrame = actedFrame + LEFTOVER_FRAMES;
   }
   rebuildNoted = due;

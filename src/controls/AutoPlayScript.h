@@ -22,10 +22,11 @@
 // frame without a physics step, at its own per-frame step. Presses it makes
 // are routed to the buttons by the engine's pointer routing, as the frame
 // loop routes the window's events (the loop has routed the frame's own
-// events before the scene's frame began, and clears them all when the next
-// frame begins); every press is released again.
+// events before the scene's frame began, and clears them all once the frame
+// is over, engine/FramePass.h); every press is released again.
 //
-// For the soak it traces "autoplay" events: {"value":"baseline","live":N,
+// For the soak it traces "autoplay" events (the memory figures "rss":KB,
+// "heap":KB come from sMeasureMemory): {"value":"baseline","live":N,
 // "rss":KB,"heap":KB} when the screen is built; {"value":"rebuild","played":L,
 // "won":B,"live":N,"screen":S,"leftovers":{name:count},"rss":KB,"heap":KB,"next":L2}
 // just before every rebuild of a level (S of the N live objects are the
@@ -49,12 +50,15 @@
 // one that leaves shapes as served, the x it was served at). `--buy yes|no`
 // and `--aim yes|no` override whether a model buys and whether it aims (no:
 // it never touches the battle, as HANDS_OFF).
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
@@ -120,8 +124,8 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr float AIM_QUIET_BEFORE_LAUNCH = 0.1f;
   // Distance from the aim origin of an aiming touch, world units.
   static constexpr float AIM_TOUCH_RADIUS = 4.0f;
-  // Touches at or below this y are not taken as aiming (the button strip), world units.
-  static constexpr float TOUCH_FLOOR = -2.5f;
+  // Aiming touches stay this far above the game's touch floor
+  // (weapon_tuning::kTouchFloor: the button strip), world units.
   static constexpr float TOUCH_FLOOR_MARGIN = 0.1f;
   // Aiming: the world angles of the throws looked at, degrees; how often the
   // plan is made anew while the shell waits, frames.
@@ -162,8 +166,6 @@ class AutoPlayScript : public eng::Behaviour {
   // angle, in buckets of this many degrees, taken with a bucket on either side.
   static constexpr int INTERCEPT_MARGIN_FRAMES = 3;
   static constexpr float SURVIVAL_BUCKET = 1.0f;
-  // Where the engine's aim starts, from the engine shape's place (as the game aims).
-  static constexpr eng::Vec2 AIM_ORIGIN_OFFSET{0.35f, -0.35f};
   // Objects left from a level when the next is built must be gone this many
   // frames later (a weapon's sound object outlives it by a second).
   static constexpr int LEFTOVER_FRAMES = 90;
@@ -242,11 +244,10 @@ class AutoPlayScript : public eng::Behaviour {
   // shape from angle `current` to angle `wanted`, degrees.
   static int QuarterTurnsTo(float current, float wanted);
 
-  // Resident memory of this process in KiB (0 where it cannot be read), and
-  // the memory its heap hands out now, KiB (what the game holds: a sanitizer's
-  // or the allocator's own reserves are not counted).
-  static long ResidentKiB();
-  static long HeapKiB();
+  // Adds the soak's memory figures ("rss", "heap") to a "baseline" or
+  // "rebuild" event before it is traced; set by the program (the soak's
+  // measuring lives with the soak), unset in tests.
+  static inline std::function<void(nlohmann::json& event)> sMeasureMemory;
 
   ~AutoPlayScript() override;
 

@@ -5,17 +5,11 @@
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 
 namespace {
-
-// The copies of the instruction panels shown on the first levels; start
-// takes them away.
-constexpr const char* INSTRUCTION_PANELS[] = {
-    "InstObject(Clone)",  "InstObject2(Clone)",  "InstObject3(Clone)",
-    "InstObjectE(Clone)", "InstObject2E(Clone)", "InstObject3E(Clone)",
-};
 
 // An angle in [0, 360), as a rotation's Euler angle reads.
 float EulerZ(float deg) {
@@ -27,9 +21,8 @@ float EulerZ(float deg) {
 }  // namespace
 
 void ButtonScript::FindControllers() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
-  Scs = gc ? gc->Get<SceneControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
 }
 
 void ButtonScript::OnFirstFrame() {
@@ -76,8 +69,7 @@ void ButtonScript::OnStartButton() {
   if (!Gcs) FindControllers();
   object().SetActive(false);
   if (Gcs) Gcs->SetGameStatus(GameStatus::REQUEST_PLAYER);
-  for (const char* name : INSTRUCTION_PANELS)
-    if (eng::Object* panel = scene().FindByName(name)) scene().Destroy(panel);
+  GameControllerScript::RemoveInstructionOverlays(scene());
 }
 
 void ButtonScript::OnFrame() {

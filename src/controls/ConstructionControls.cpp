@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 
@@ -154,8 +155,7 @@ bool ConstructionPadScript::IsServing(GameStatus gs) {
 }
 
 void ConstructionPadScript::OnFirstFrame() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
   buttons = object().Get<ButtonScript>();
 }
 

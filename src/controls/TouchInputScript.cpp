@@ -4,15 +4,14 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "weapons/WeaponTuning.h"
 
 void TouchInputScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) {
-    Gcs = gc->Get<GameControllerScript>();
-    Scs = gc->Get<SceneControllerScript>();
-  }
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
 }
 
 void TouchInputScript::OnFrame() {

@@ -1,7 +1,5 @@
 #include "engine/App.h"
 
-#include <SDL.h>
-
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -18,6 +16,7 @@
 #include <sstream>
 
 #include "engine/Ads.h"
+#include "engine/FramePass.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -481,22 +480,22 @@ class FrameLoop {
       if (dt <= 0.0f) dt = kFixedStep * 0.5f;
       last_ = now;
     }
-    e.BeginFrame(dt);
-    e.input().BeginFrame();
-    if (!o_.headless && !platform.PollEvents(e.input())) quit = true;
-    UpdateAudio();
-    ApplyScript(script_, nextAction_, e.frameCount(), pending_);
-    Scene& scene = e.scene();
-    scene.camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
-    RoutePointerEvents(scene, e.input());
-    scene.RunFrame(dt);
-    for (auto& [frame, file] : o_.screenshots) {
-      std::string why;
-      if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
-        e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
-    }
-    if (!o_.headless) platform.Render(scene);
-    e.ApplyPendingScreen();
+    FrameIo io;
+    io.feed = [&](Input& input) {
+      if (!o_.headless && !platform.PollEvents(input)) quit = true;
+      UpdateAudio();
+      ApplyScript(script_, nextAction_, e.frameCount(), pending_);
+      e.scene().camera().SetScreenSize(platform.windowWidth(), platform.windowHeight());
+    };
+    io.show = [&](Scene& scene) {
+      for (auto& [frame, file] : o_.screenshots) {
+        std::string why;
+        if (frame == e.frameCount() && !platform.Screenshot(scene, file, &why))
+          e.ReportOutputFailure("cannot write screenshot " + Quoted(file) + ": " + why);
+      }
+      if (!o_.headless) platform.Render(scene);
+    };
+    RunFramePass(dt, io);
     if (o_.frames > 0 && e.frameCount() >= o_.frames) quit = true;
     if (e.stopRequested()) quit = true;
     return !quit;
@@ -506,7 +505,7 @@ class FrameLoop {
   void Pace() const {
     if (o_.headless) return;
     const double spent = Platform::Get().Now() - last_;
-    if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
+    if (spent < 1.0 / 120.0) SleepSeconds(1.0 / 120.0 - spent);
   }
 
   // The closing "end" trace event.

@@ -9,7 +9,8 @@
 // end-of-frame flush of destroyed objects and a requested screen load. Within
 // each pass behaviours run in creation order, so runs are deterministic. A
 // paused screen (Scene::Pause) runs only the first-frame and per-frame hooks
-// of behaviours marked to run while paused, and the flush.
+// of behaviours marked to run while paused, and the flush. What the game
+// loop does around a screen's frame is in engine/FramePass.h.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "engine/DataFiles.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include "engine/Platform.h"
 
 namespace eng {
 
@@ -12,14 +12,6 @@ namespace {
 std::string AsFolder(std::string_view dir) {
   std::string out(dir);
   if (!out.empty() && out.back() != '/') out += '/';
-  return out;
-}
-
-std::string ExecutableFolder() {
-  char* base = SDL_GetBasePath();
-  if (!base) return {};
-  std::string out = base;
-  SDL_free(base);
   return out;
 }
 
@@ -44,7 +36,7 @@ std::vector<std::string> DataFolders() {
 #else
   constexpr std::string_view kFallback;
 #endif
-  return DataFolders(env ? env : "", ExecutableFolder(), kFallback);
+  return DataFolders(env ? env : "", ProgramFolder(), kFallback);
 }
 
 std::string FindDataFile(std::string_view name) {

@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <SDL.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,19 +95,8 @@ EngineLogSink& Sink() {
   return *s;
 }
 
-bool SystemPrefersJapanese() {
-#if SDL_VERSION_ATLEAST(2, 0, 14)
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  if (!locales) return false;
-  bool ja = false;
-  // The first preferred language decides.
-  if (locales[0].language) ja = std::string_view(locales[0].language) == "ja";
-  SDL_free(locales);
-  return ja;
-#else
-  return false;
-#endif
-}
+// The first preferred language decides.
+bool SystemPrefersJapanese() { return PreferredLanguage() == "ja"; }
 
 }  // namespace
 
@@ -141,12 +128,7 @@ void Engine::Configure(const Options& o) {
   options_ = o;
   namespace fs = std::filesystem;
   std::string dir = o.dataDir;
-  if (dir.empty()) {
-    if (char* p = SDL_GetPrefPath("blockboat", "blockboat")) {
-      dir = p;
-      SDL_free(p);
-    }
-  }
+  if (dir.empty()) dir = PreferenceFolder();
   if (!dir.empty()) {
     std::string why;
     if (!PrepareDataDir(dir, why)) std::cerr << "blockboat: " << why << '\n';

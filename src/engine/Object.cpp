@@ -14,6 +14,15 @@ namespace eng {
 
 namespace {
 long gNextObjectId = 1;
+
+// The colliders or joints of a list that are not waiting to be removed.
+template <typename Part>
+std::vector<Part*> NotPendingRemoval(const std::vector<std::unique_ptr<Part>>& parts) {
+  std::vector<Part*> out;
+  for (auto& p : parts)
+    if (!p->removePending()) out.push_back(p.get());
+  return out;
+}
 }
 
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), id_(gNextObjectId++) {}
@@ -212,12 +221,7 @@ Collider& Object::AddPolygonCollider(std::vector<Vec2> points, bool trigger) {
   return *colliders_.back();
 }
 
-std::vector<Collider*> Object::colliders() const {
-  std::vector<Collider*> out;
-  for (auto& c : colliders_)
-    if (!c->removePending_) out.push_back(c.get());
-  return out;
-}
+std::vector<Collider*> Object::colliders() const { return NotPendingRemoval(colliders_); }
 
 Collider* Object::FindCollider(ColliderShape shape) const {
   for (auto& c : colliders_)
@@ -250,12 +254,7 @@ HingeJoint& Object::AddHingeJoint() {
   return r;
 }
 
-std::vector<Joint*> Object::joints() const {
-  std::vector<Joint*> out;
-  for (auto& j : joints_)
-    if (!j->removePending_) out.push_back(j.get());
-  return out;
-}
+std::vector<Joint*> Object::joints() const { return NotPendingRemoval(joints_); }
 
 void Object::RemoveJoint(Joint* j) {
   for (auto& own : joints_)

@@ -270,4 +270,38 @@ void Emitter::Collide(const Frame& f) {
   }
 }
 
+void ApplyLook(Emitter& e, const EmitterLook& look) {
+  e.spriteName = std::string(look.sprite);
+  e.shape = look.shape;
+  e.shapeAngle = look.shapeAngle;
+  e.shapeRadius = look.shapeRadius;
+  e.shapeBox = look.shapeBox;
+  e.shapeOffset = look.shapeOffset;
+  e.looping = look.looping;
+  e.duration = look.duration;
+  e.rateOverTime = look.rate;
+  e.bursts.clear();
+  if (look.burst > 0) e.bursts.push_back({0.0f, look.burst});
+  e.maxParticles = look.maxParticles;
+  e.startLifetime = look.lifetime;
+  e.startLifetimeRandom = look.lifetimeRandom;
+  e.startSpeed = look.speed;
+  e.startSpeedRandom = look.speedRandom;
+  e.startSize = look.size;
+  e.startSizeRandom = look.sizeRandom;
+  e.birthSizeFactor = look.birthSize;
+  e.endSizeFactor = look.endSize;
+  e.endAlpha = look.endAlpha;
+  e.startColor = look.color;
+  e.endColor = look.endColor;
+  e.gravityModifier = look.gravity;
+  e.spinSpeed = look.spin;
+  e.velocityOverLifetimeEnabled = look.drift.x != 0.0f || look.drift.y != 0.0f;
+  e.velocityOverLifetime = look.drift;
+  e.playOnCreate = look.playOnCreate;
+  e.destroyWhenFinished = look.removeWhenDone;
+  e.worldSpace = true;
+  e.order = kOrderEffects + look.order;
+}
+
 }  // namespace eng

@@ -6,6 +6,7 @@
 // physics broad phase, so its cost grows with the particles, not with
 // particles times bodies.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -129,5 +130,42 @@ class Emitter {
   std::vector<Particle> particles_;
   long collisionCandidates_ = 0;
 };
+
+// How one effect's particles look and move, written as one row of named
+// settings and applied to an emitter by ApplyLook. Sizes and distances are
+// world units, times seconds, speeds units per second, gravity a factor of
+// the world's gravity (negative rises), angles degrees. The defaults are those
+// of a short one-off puff, not the emitter's own.
+struct EmitterLook {
+  std::string_view sprite;
+  EmitterShape shape = EmitterShape::Point;
+  float shapeAngle = 25.0f;     // cone half-angle about the object's +x
+  float shapeRadius = 0.1f;     // circle
+  Vec2 shapeBox{0.5f, 0.5f};    // box
+  Vec2 shapeOffset{};           // where the shape's origin is, object space
+  bool looping = false;
+  float duration = 0.1f;        // emission window of one cycle
+  float rate = 0.0f;            // particles per second
+  int burst = 0;                // particles at once when played
+  int maxParticles = 64;
+  float lifetime = 0.5f, lifetimeRandom = 0.0f;
+  float speed = 1.0f, speedRandom = 0.0f;
+  float size = 0.2f, sizeRandom = 0.0f;
+  float birthSize = 1.0f;       // factor at a particle's birth, going to endSize over its life
+  float endSize = 1.0f;         // factor at the end of a particle's life
+  float endAlpha = 0.0f;
+  Color color{1, 1, 1, 1};
+  Color endColor{1, 1, 1, 1};
+  float gravity = 0.0f;
+  float spin = 0.0f;            // degrees per second
+  Vec2 drift{};                 // velocity over lifetime, world axes; zero for none
+  bool playOnCreate = true;
+  bool removeWhenDone = true;   // the object goes once the emitter has finished
+  int order = 0;                // added to the effects' drawing order
+};
+
+// Sets every emitter field the look names; the emitter simulates in world
+// space.
+void ApplyLook(Emitter& e, const EmitterLook& look);
 
 }  // namespace eng

@@ -56,6 +56,11 @@ inline constexpr int kLoggedRefusals = 20;
 inline bool Within(float v, float limit) { return std::fabs(v) <= limit; }
 inline bool Within(Vec2 v, float limit) { return Within(v.x, limit) && Within(v.y, limit); }
 
+// Splits a simple outline (either way round) into convex pieces Box2D takes
+// (at most 8 corners each, none too small): itself when it is convex, else
+// ear triangles. Appends them to `out`; a degenerate outline gives none.
+void ConvexPieces(std::vector<b2Vec2> outline, std::vector<std::vector<b2Vec2>>& out);
+
 // Bumped by every change of the layer matrix.
 unsigned LayerMatrixVersion();
 

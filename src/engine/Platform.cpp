@@ -385,6 +385,47 @@ bool Platform::Screenshot(Scene& scene, const std::string& path, std::string* er
   return SavePng(r, width_, height_, path, why);
 }
 
+std::string ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::string out = base;
+  SDL_free(base);
+  return out;
+}
+
+std::string PreferenceFolder() {
+  char* p = SDL_GetPrefPath("blockboat", "blockboat");
+  if (!p) return {};
+  std::string out = p;
+  SDL_free(p);
+  return out;
+}
+
+std::string PreferredLanguage() {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return {};
+  std::string language = locales[0].language ? locales[0].language : "";
+  SDL_free(locales);
+  return language;
+#else
+  return {};
+#endif
+}
+
+void SleepSeconds(double seconds) {
+  if (seconds > 0.0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+bool WritePng(const uint32_t* rgba, int width, int height, const std::string& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_RGBA8888);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
 double Platform::Now() const {
   static const auto start = std::chrono::steady_clock::now();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -2,6 +2,7 @@
 // The platform layer: window, events, drawing, screenshots and the audio
 // device, all on SDL. The only place that creates SDL's window, renderer and
 // mixer; headless runs draw in software into a surface.
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -46,6 +47,21 @@ class Platform {
   struct Impl;  // SDL's window, renderers and texture caches
   Impl* impl_ = nullptr;
 };
+
+// The system around the game, the calls outside the window and the audio.
+// The folder of the running program, ending with a separator ("" when unknown).
+std::string ProgramFolder();
+// The platform's per-user folder for the game's files, made if missing,
+// ending with a separator ("" when there is none).
+std::string PreferenceFolder();
+// The language code of the user's first preferred locale ("ja", "en", ...;
+// "" when it cannot be told).
+std::string PreferredLanguage();
+// Waits this long, seconds (the window's frame pacing).
+void SleepSeconds(double seconds);
+// Writes packed 32-bit 0xRRGGBBAA pixels, `width` a row, as a PNG file;
+// false when it cannot be written.
+bool WritePng(const uint32_t* rgba, int width, int height, const std::string& path);
 
 // Audio device control, implemented with the sound code. Opening the device
 // starts making the clips on a worker thread.

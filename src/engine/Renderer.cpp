@@ -39,6 +39,9 @@ constexpr int kMaxTextPx = 256;
 constexpr size_t kTextCacheSoftLimit = 400;
 // Frames a scaled copy of a picture is kept after it was last drawn.
 constexpr long kKeepCopiesFrames = 120;
+// Rows of the frame composited at a time by the software rasteriser: a
+// band of 1280 pixels by 32 rows is 160 KiB, well inside a core's cache.
+constexpr int kBandRows = 32;
 // Atlas pages, in pixels a side (smaller when the renderer's textures must
 // be), and the rim of repeated edge pixels around each picture on them.
 constexpr int kAtlasPagePx = 2048;
@@ -213,16 +216,16 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
       bgPending_ = false;
       const bool covers = copy && copy->opaque && tint.Plain() && q.cx - q.w * 0.5f <= rt_.x0 &&
                           q.cx + q.w * 0.5f >= rt_.x1 && q.cy - q.h * 0.5f <= rt_.y0 && q.cy + q.h * 0.5f >= rt_.y1;
-      if (!covers) FillRect(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
+      if (!covers) frameList_.Fill(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
     }
     if (copy) {
       q.sl = q.st = 0.0f;
       q.sr = static_cast<float>(copy->w);
       q.sb = static_cast<float>(copy->h);
       q.mirrorX = q.mirrorY = false;
-      DrawQuad(rt_, *copy, q, tint);
+      frameList_.Quad(rt_, *copy, q, tint);
     } else {
-      DrawQuad(rt_, *t.img, q, tint);
+      frameList_.Quad(rt_, *t.img, q, tint);
     }
     return;
   }
@@ -474,10 +477,11 @@ void Painter::DrawScene(const Scene& scene) {
     // Black bands around the viewport; its background waits for the first
     // picture.
     const uint32_t black = OpaquePixel(0, 0, 0);
-    FillRect(rt_, 0, 0, outW_, vp.y, black);
-    FillRect(rt_, 0, vp.y + vp.h, outW_, outH_ - vp.y - vp.h, black);
-    FillRect(rt_, 0, vp.y, vp.x, vp.h, black);
-    FillRect(rt_, vp.x + vp.w, vp.y, outW_ - vp.x - vp.w, vp.h, black);
+    frameList_.Clear();
+    frameList_.Fill(rt_, 0, 0, outW_, vp.y, black);
+    frameList_.Fill(rt_, 0, vp.y + vp.h, outW_, outH_ - vp.y - vp.h, black);
+    frameList_.Fill(rt_, 0, vp.y, vp.x, vp.h, black);
+    frameList_.Fill(rt_, vp.x + vp.w, vp.y, outW_ - vp.x - vp.w, vp.h, black);
     rt_.Clip(vp.x, vp.y, vp.x + vp.w, vp.y + vp.h);
     bgPixel_ = OpaquePixel(Byte(bg.r), Byte(bg.g), Byte(bg.b));
     bgPending_ = true;
@@ -508,8 +512,9 @@ void Painter::DrawScene(const Scene& scene) {
     }
   }
   if (raster_) {
-    if (bgPending_) FillRect(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
+    if (bgPending_) frameList_.Fill(rt_, rt_.x0, rt_.y0, rt_.x1 - rt_.x0, rt_.y1 - rt_.y0, bgPixel_);
     bgPending_ = false;
+    frameList_.Draw(rt_, kBandRows);
     copies_.Sweep(frame_, kKeepCopiesFrames);
     EndRaster();
   } else {

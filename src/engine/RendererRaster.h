@@ -25,13 +25,16 @@ struct RasterImage {
 };
 
 // Where drawing lands: `pitch` counts pixels per row. Only the clip
-// rectangle [x0, x1) x [y0, y1) is written.
+// rectangle [x0, x1) x [y0, y1) is written. `px` holds the rows from `top`
+// on (a band of a taller frame; 0 for a whole one).
 struct RasterTarget {
   uint32_t* px = nullptr;
   int w = 0, h = 0, pitch = 0;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int top = 0;
   void ClipToAll() { x0 = 0, y0 = 0, x1 = w, y1 = h; }
   void Clip(int l, int t, int r, int b);
+  uint32_t* Row(int y) const { return px + static_cast<ptrdiff_t>(y - top) * pitch; }
 };
 
 // A tint in 0..256 per channel (256 leaves the picture as it is).
@@ -61,6 +64,52 @@ struct QuadSpec {
   bool mirrorX = false, mirrorY = false;
 };
 void DrawQuad(RasterTarget& t, const RasterImage& img, const QuadSpec& q, Tint tint);
+
+// A quad set up against a clip rectangle, ready to be drawn a few rows at a
+// time: DrawQuad is PrepareQuad and then DrawQuadRows over the clip.
+struct PreparedQuad {
+  const RasterImage* img = nullptr;
+  QuadSpec q;
+  Tint tint;
+  float c = 1, s = 0;  // the turn's cosine and sine
+  float tu = 0, tv = 0, u0 = 0, v0 = 0;
+  int rowStart = 0, rowEnd = 0, colStart = 0, colEnd = 0;
+  int wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;  // the source window, texels inclusive
+  int32_t du = 0, dv = 0;                  // texel steps per pixel to the right
+};
+// False when nothing of the quad lands inside the clip.
+bool PrepareQuad(const RasterTarget& clip, const RasterImage& img, const QuadSpec& q, Tint tint, PreparedQuad& out);
+// The rows of a prepared quad within [y0, y1) (and its own clip), into `t`.
+void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int y0, int y1);
+
+// A frame's drawing kept as a list and then drawn band by band: every
+// band of rows is composited from the whole list in a buffer small enough
+// to stay in the cache, and streamed out to the target past the caches, so
+// drawing a frame leaves the game's data in the caches where it was. The
+// same pixels as drawing each item straight into the target in turn.
+class BandedFrame {
+ public:
+  void Clear() { items_.clear(); }
+  // Items in drawing order, each clipped to `clip`'s rectangle. Pictures
+  // are referred to, not copied: they must live until Draw returns.
+  void Fill(const RasterTarget& clip, int x, int y, int w, int h, uint32_t pixel);
+  void Quad(const RasterTarget& clip, const RasterImage& img, const QuadSpec& q, Tint tint);
+  // Draws the list into the whole of `t` (rows of `bandRows` at a time).
+  // The items must cover every pixel: a band starts with whatever the
+  // buffer held.
+  void Draw(RasterTarget& t, int bandRows);
+  size_t size() const { return items_.size(); }
+
+ private:
+  struct Item {
+    bool fill = false;
+    int l = 0, t = 0, r = 0, b = 0;  // fills: the rectangle, clipped
+    uint32_t pixel = 0;
+    PreparedQuad quad;
+  };
+  std::vector<Item> items_;
+  std::vector<uint32_t> band_;
+};
 
 // Upright pictures drawn large at another size (the sky, the sea, boards)
 // are scaled once into a copy of the size they are shown at, then copied

@@ -69,10 +69,11 @@ void CloseFonts();
 
 // Draws scenes into an SDL renderer. Through an accelerated renderer the
 // pictures share atlas textures and every piece is a quad of a batch
-// (RendererBatch.h) sent in few geometry calls; through a software renderer the painter's own
-// rasteriser (RendererRaster.h) draws straight into the target surface when
-// it is given (32-bit RGBA32), else into a frame of its own that is copied
-// in whole at the end.
+// (RendererBatch.h) sent in few geometry calls; through a software renderer
+// the painter's own rasteriser (RendererRaster.h) lists the frame's pieces
+// and composites them band by band at the end, streamed straight into the
+// target surface when it is given (32-bit RGBA32), else into a frame of its
+// own that is copied in whole.
 class Painter {
  public:
   explicit Painter(SDL_Renderer* r, SDL_Surface* target = nullptr);
@@ -148,6 +149,7 @@ class Painter {
   RasterTarget rt_;
   uint32_t bgPixel_ = 0;
   bool bgPending_ = false;  // the viewport's background not laid yet
+  BandedFrame frameList_;   // the frame's drawing, composited at its end
   ScaledCopies copies_;
   std::unordered_map<std::string, Picture> pictures_;
   Tex lineTex_;

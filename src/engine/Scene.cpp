@@ -33,19 +33,14 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
 }
 
 Object* Scene::Instantiate(std::string_view templateName, Object* parent) {
-  const TemplateBuilder* builder = FindTemplate(templateName);
-  if (!builder) {
-    LogError("no object template \"" + std::string(templateName) + "\"");
-    return nullptr;
-  }
-  Object& o = CreateObject(std::string(templateName) + "(Clone)", parent);
-  (*builder)(o);
-  E().Trace("spawn", {{"value", o.name()}});
-  Awaken(o);
-  return &o;
+  return InstantiatePlaced(templateName, parent, nullptr, 0.0f);
 }
 
 Object* Scene::Instantiate(std::string_view templateName, Vec2 worldPos, float worldRot, Object* parent) {
+  return InstantiatePlaced(templateName, parent, &worldPos, worldRot);
+}
+
+Object* Scene::InstantiatePlaced(std::string_view templateName, Object* parent, const Vec2* worldPos, float worldRot) {
   const TemplateBuilder* builder = FindTemplate(templateName);
   if (!builder) {
     LogError("no object template \"" + std::string(templateName) + "\"");
@@ -53,8 +48,10 @@ Object* Scene::Instantiate(std::string_view templateName, Vec2 worldPos, float w
   }
   Object& o = CreateObject(std::string(templateName) + "(Clone)", parent);
   (*builder)(o);
-  o.SetPosition(worldPos);
-  o.SetRotation(worldRot);
+  if (worldPos) {
+    o.SetPosition(*worldPos);
+    o.SetRotation(worldRot);
+  }
   E().Trace("spawn", {{"value", o.name()}});
   Awaken(o);
   return &o;

@@ -106,6 +106,8 @@ class Scene {
 
  private:
   friend class Object;
+  // Both Instantiate forms: the copy is placed in the world when worldPos is given.
+  Object* InstantiatePlaced(std::string_view templateName, Object* parent, const Vec2* worldPos, float worldRot);
   void FlushDestroyed();
   void RunFirstFrames();
   void RunPausedFrame();

@@ -2,9 +2,9 @@
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 
 void CoinScript::OnFirstFrame() {
-  eng::Object* gc = scene().Find("GameController");
-  if (GameControllerScript* gcs = gc ? gc->Get<GameControllerScript>() : nullptr) gcs->GetCoin();
+  if (GameControllerScript* gcs = FindGameController(scene())) gcs->GetCoin();
 }

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 
 namespace {
@@ -26,8 +27,7 @@ constexpr int MAX_VIDEO_PAY = 200;
 constexpr int MAX_ANNOUNCED_PAY = 100;
 
 AdsHandleScript* BrokerOf(eng::Scene& scene) {
-  eng::Object* gc = scene.Find("GameController");
-  return gc ? gc->Get<AdsHandleScript>() : nullptr;
+  return FindAdsHandle(scene);
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ constexpr std::array<InstructionOverlay, 3> kInstructionOverlays{{
     {2, "InstObject2"},
 }};
 
+// A handle to o, or an empty one.
+eng::Ref<eng::Object> RefOf(eng::Object* o) { return o ? o->ref() : eng::Ref<eng::Object>(); }
+
+// Destroys every object of the scene (shown or hidden) with this name.
+void DestroyAllNamed(eng::Scene& scene, std::string_view name) {
+  while (eng::Object* o = scene.FindByName(name)) scene.Destroy(o);
+}
+
 // The UI of the screen that is up: the level and coin operations read no
 // state of their controller, so they work on any controller, even one that is
 // not on the current screen.
@@ -196,26 +204,11 @@ void GameControllerScript::OnFirstFrame() {
 
   // Boats and engine shapes; a template that is missing is logged by the
   // engine and its side stays empty (marked call sites).
-  shipPlayer = nullptr;
-  shipEnemy = nullptr;
-  if (eng::Object* ship = scene().Instantiate("ShipPref")) {
-    shipPlayer = ship->ref();
-    if (ShipScript* s = ship->Get<ShipScript>()) s->MakePlayerShip();
-  }
-  if (eng::Object* ship = scene().Instantiate("ShipPref")) {
-    shipEnemy = ship->ref();
-    if (ShipScript* s = ship->Get<ShipScript>()) s->MakeEnemyShip();
-  }
-  enginePlayer = nullptr;
-  engineEnemy = nullptr;
-  if (eng::Object* shape = scene().Instantiate("ShapeE1Pref")) {
-    enginePlayer = shape->ref();
-    if (ShapeScript* s = shape->Get<ShapeScript>()) s->MakePlayerShape();
-  }
-  if (eng::Object* shape = scene().Instantiate("ShapeE1Pref")) {
-    engineEnemy = shape->ref();
-    if (ShapeScript* s = shape->Get<ShapeScript>()) s->MakeEnemyShape();
-  }
+  const BoatsAndEngines made = BuildBoatsAndEngines(scene(), true);
+  shipPlayer = RefOf(made.shipPlayer);
+  shipEnemy = RefOf(made.shipEnemy);
+  enginePlayer = RefOf(made.enginePlayer);
+  engineEnemy = RefOf(made.engineEnemy);
 
   // The gauge is hidden from the last battle on, so it is looked up under
   // the canvas (Find sees shown objects only).
@@ -422,20 +415,21 @@ void GameControllerScript::ResetSettingsStore() {
 
 void GameControllerScript::SetNextScene() { SetGameStatus(GameStatus::REQUEST_NEXT); }
 
+void GameControllerScript::RemoveInstructionOverlays(eng::Scene& scene) {
+  for (const InstructionOverlay& overlay : kInstructionOverlays) {
+    DestroyAllNamed(scene, std::string(overlay.templateName) + "(Clone)");
+    DestroyAllNamed(scene, std::string(overlay.templateName) + "E(Clone)");
+  }
+}
+
 void GameControllerScript::RetryLevel() {
   eng::Scene& s = scene();
   if (eng::Object* arrow = weaponArrow.get()) s.Destroy(arrow);
-  const auto destroyAll = [&s](const std::string& name) {
-    while (eng::Object* o = s.FindByName(name)) s.Destroy(o);
-  };
-  destroyAll(ADD_BOARD_NAME);
+  DestroyAllNamed(s, ADD_BOARD_NAME);
   // The label of the next shape's preview (the preview itself goes with the
   // teardown).
   if (eng::Object* canvas = s.Find("Canvas"))
     if (eng::Object* next = canvas->FindChild("NextText")) next->SetActive(false);
-  for (const InstructionOverlay& overlay : kInstructionOverlays) {
-    destroyAll(std::string(overlay.templateName) + "(Clone)");
-    destroyAll(std::string(overlay.templateName) + "E(Clone)");
-  }
+  RemoveInstructionOverlays(s);
   SetGameStatus(GameStatus::REQUEST_NEXT);
 }

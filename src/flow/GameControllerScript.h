@@ -17,6 +17,7 @@
 namespace eng {
 class Object;
 class AudioPlayer;
+class Scene;
 class UiImage;
 class UiText;
 }  // namespace eng
@@ -73,6 +74,9 @@ class GameControllerScript : public eng::Behaviour, public StatTables {
   // same stored level is built again. No after-game step runs, so the stored
   // level and coins stay as they are.
   void RetryLevel();
+  // Destroys every instruction overlay of the scene, in either language (the
+  // construction start button and the retry take them away).
+  static void RemoveInstructionOverlays(eng::Scene& scene);
 
   // --- after-game reward policy ---
   void HandleAdsAfterGame();

@@ -5,13 +5,13 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 
 void AddBoardScript::FindControllers() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
-  Scs = gc ? gc->Get<SceneControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
 }
 
 void AddBoardScript::OnFirstFrame() {

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/BlockType.h"
 #include "levels/LevelCatalogueStatements.h"
@@ -42,9 +43,8 @@ DesignScript::DesignScript() = default;
 void DesignScript::OnFirstFrame() { FindControllers(); }
 
 void DesignScript::FindControllers() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
-  Scs = gc ? gc->Get<SceneControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
 }
 
 fs::path DesignScript::ExportFolder() {

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "screens/LocalizeScript.h"
 #include "shapes/ShapeScript.h"
@@ -76,8 +77,7 @@ SceneControllerScript::~SceneControllerScript() = default;
 // Level catalogue
 
 void SceneControllerScript::MakeAllScene() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
   heightFull = false;
   tmpHeght = 0.0f;
   allScene.MakeAllScene();

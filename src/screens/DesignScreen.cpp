@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/DesignScript.h"
 #include "levels/LevelCatalogue.h"
@@ -408,7 +409,7 @@ void BuildDesignScene(eng::Scene& scene) {
   // The controllers the shapes, blocks and the layout viewer look for. The
   // game controller is switched off, so nothing here plays: every shape is
   // a dummy that only shows.
-  eng::Object& controller = scene.CreateObject("GameController");
+  eng::Object& controller = scene.CreateObject(GAME_CONTROLLER);
   controller.Add<GameControllerScript>().SetEnabled(false);
   controller.Add<SceneControllerScript>();
 

@@ -19,55 +19,35 @@ constexpr int kEffectCanvasOrder = 70;
 // Where the coin effects play when the screen has no coin display.
 constexpr eng::Vec2 kCoinFallbackPos{7.2f, 4.3f};
 
-struct Puff {
-  const char* sprite;
-  int count;
-  float lifetime, lifetimeRandom;   // s
-  float speed, speedRandom;         // units/s
-  float size, sizeRandom;           // units
-  float gravity;                    // x world gravity
-  float endSize;                    // size at the end / start size
-  eng::Color color, endColor;
-  eng::EmitterShape shape;
-  float radius;                     // units, circle shapes
-  float spin;                       // degrees/s
-};
+using eng::EmitterShape;
 
-constexpr Puff kGainDiamonds{"Diamond", 14, 0.9f, 0.25f, 3.2f, 1.0f, 0.42f, 0.1f, -0.35f, 0.6f,
-                             {1, 1, 1, 1}, {1, 1, 1, 1}, eng::EmitterShape::Circle, 0.15f, 0.0f};
-constexpr Puff kGainSparkles{"ParticleStar", 18, 0.7f, 0.2f, 2.2f, 1.0f, 0.3f, 0.1f, 0.0f, 0.2f,
-                             {1.0f, 0.95f, 0.55f, 1}, {1, 1, 1, 1}, eng::EmitterShape::Circle, 0.2f, 180.0f};
-constexpr Puff kSpendDiamonds{"Diamond", 8, 0.8f, 0.2f, 1.6f, 0.6f, 0.36f, 0.08f, 0.6f, 0.5f,
-                              {0.85f, 0.85f, 0.9f, 1}, {0.6f, 0.6f, 0.7f, 1}, eng::EmitterShape::Circle, 0.1f, 90.0f};
-constexpr Puff kStartStars{"ParticleStar", 40, 1.1f, 0.3f, 6.0f, 2.0f, 0.45f, 0.15f, 0.0f, 0.3f,
-                           {1.0f, 0.9f, 0.3f, 1}, {1.0f, 0.5f, 0.2f, 1}, eng::EmitterShape::Circle, 0.3f, 240.0f};
-constexpr Puff kStartRing{"ParticleRing", 6, 0.6f, 0.1f, 0.4f, 0.2f, 1.2f, 0.2f, 0.0f, 4.0f,
-                          {1, 1, 1, 0.9f}, {1.0f, 0.85f, 0.4f, 1}, eng::EmitterShape::Point, 0.0f, 0.0f};
+// One burst each, as many particles as the emitter holds.
+const eng::EmitterLook kGainDiamonds{.sprite = "Diamond", .shape = EmitterShape::Circle, .shapeRadius = 0.15f,
+                                     .burst = 14, .maxParticles = 14, .lifetime = 0.9f, .lifetimeRandom = 0.25f,
+                                     .speed = 3.2f, .speedRandom = 1.0f, .size = 0.42f, .sizeRandom = 0.1f,
+                                     .endSize = 0.6f, .gravity = -0.35f};
+const eng::EmitterLook kGainSparkles{.sprite = "ParticleStar", .shape = EmitterShape::Circle, .shapeRadius = 0.2f,
+                                     .burst = 18, .maxParticles = 18, .lifetime = 0.7f, .lifetimeRandom = 0.2f,
+                                     .speed = 2.2f, .speedRandom = 1.0f, .size = 0.3f, .sizeRandom = 0.1f,
+                                     .endSize = 0.2f, .color = {1.0f, 0.95f, 0.55f, 1}, .spin = 180.0f};
+const eng::EmitterLook kSpendDiamonds{.sprite = "Diamond", .shape = EmitterShape::Circle, .shapeRadius = 0.1f,
+                                      .burst = 8, .maxParticles = 8, .lifetime = 0.8f, .lifetimeRandom = 0.2f,
+                                      .speed = 1.6f, .speedRandom = 0.6f, .size = 0.36f, .sizeRandom = 0.08f,
+                                      .endSize = 0.5f, .color = {0.85f, 0.85f, 0.9f, 1},
+                                      .endColor = {0.6f, 0.6f, 0.7f, 1}, .gravity = 0.6f, .spin = 90.0f};
+const eng::EmitterLook kStartStars{.sprite = "ParticleStar", .shape = EmitterShape::Circle, .shapeRadius = 0.3f,
+                                   .burst = 40, .maxParticles = 40, .lifetime = 1.1f, .lifetimeRandom = 0.3f,
+                                   .speed = 6.0f, .speedRandom = 2.0f, .size = 0.45f, .sizeRandom = 0.15f,
+                                   .endSize = 0.3f, .color = {1.0f, 0.9f, 0.3f, 1}, .endColor = {1.0f, 0.5f, 0.2f, 1},
+                                   .spin = 240.0f};
+const eng::EmitterLook kStartRing{.sprite = "ParticleRing", .shape = EmitterShape::Point, .shapeRadius = 0.0f,
+                                  .burst = 6, .maxParticles = 6, .lifetime = 0.6f, .lifetimeRandom = 0.1f,
+                                  .speed = 0.4f, .speedRandom = 0.2f, .size = 1.2f, .sizeRandom = 0.2f,
+                                  .endSize = 4.0f, .color = {1, 1, 1, 0.9f}, .endColor = {1.0f, 0.85f, 0.4f, 1}};
 
-void AddPuff(eng::Object& parent, std::string name, const Puff& p) {
+void AddPuff(eng::Object& parent, std::string name, const eng::EmitterLook& look) {
   eng::Object& o = parent.scene().CreateObject(std::move(name), &parent);
-  eng::Emitter& e = o.AddEmitter();
-  e.looping = false;
-  e.duration = 0.1f;
-  e.rateOverTime = 0.0f;
-  e.bursts = {{0.0f, p.count}};
-  e.maxParticles = p.count;
-  e.startLifetime = p.lifetime;
-  e.startLifetimeRandom = p.lifetimeRandom;
-  e.startSpeed = p.speed;
-  e.startSpeedRandom = p.speedRandom;
-  e.startSize = p.size;
-  e.startSizeRandom = p.sizeRandom;
-  e.gravityModifier = p.gravity;
-  e.endSizeFactor = p.endSize;
-  e.startColor = p.color;
-  e.endColor = p.endColor;
-  e.endAlpha = 0.0f;
-  e.shape = p.shape;
-  e.shapeRadius = p.radius;
-  e.spinSpeed = p.spin;
-  e.spriteName = p.sprite;
-  e.destroyWhenFinished = true;
+  eng::ApplyLook(o.AddEmitter(), look);
 }
 
 // Removes the effect root once all its emitters have removed themselves.
@@ -78,7 +58,7 @@ class EffectRootScript : public eng::Behaviour {
   }
 };
 
-void CoinEffect(eng::Object& o, const Puff& first, const Puff* second) {
+void CoinEffect(eng::Object& o, const eng::EmitterLook& first, const eng::EmitterLook* second) {
   eng::Object* display = o.scene().Find("DiamondDisplay");
   o.SetLocalPosition(display ? display->position() : kCoinFallbackPos);
   o.AddCanvas().SetSortOrder(kEffectCanvasOrder);

@@ -12,6 +12,7 @@
 #include "controls/ConstructionControls.h"
 #include "controls/TouchInputScript.h"
 #include "flow/CoinScript.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "ads/AdsHandleScript.h"
@@ -83,7 +84,7 @@ void ExtendBackdrop(eng::Scene& scene) {
 }
 
 eng::Object& BuildGameController(eng::Scene& scene) {
-  eng::Object& gc = scene.CreateObject("GameController");
+  eng::Object& gc = scene.CreateObject(GAME_CONTROLLER);
   // The compatibility matrix is rebuilt on every load of the screen, before
   // the controller's first frame builds a level.
   gc.Add<CompatibilityScript>();
@@ -187,7 +188,7 @@ void BuildGameScene(eng::Scene& scene) {
 }
 
 eng::Object& BuildEndingGameController(eng::Scene& scene) {
-  eng::Object& gc = scene.CreateObject("GameController");
+  eng::Object& gc = scene.CreateObject(GAME_CONTROLLER);
   gc.Add<EndingGameControllerScriptInhGameControllerScript>();
   return gc;
 }

@@ -57,7 +57,7 @@ inline constexpr float DEBUG_LOG_SIZE = 0.22f;
 inline constexpr float SAFETY_NET_TOP = -3.3f;
 inline constexpr float SAFETY_NET_THICKNESS = 0.2f;
 inline constexpr float SAFETY_NET_CLEARANCE = 0.25f;
-inline constexpr float BOAT_HALF_LENGTH = shiptuning::kDeckHalfWidth;
+inline constexpr float BOAT_HALF_LENGTH = ship_tuning::kDeckHalfWidth;
 inline constexpr float SAFETY_NET_LEFT_END = -10.0f;  // past the left edge of the view
 }  // namespace game_layout
 

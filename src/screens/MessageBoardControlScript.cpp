@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "screens/LocalizeScript.h"
@@ -13,11 +14,9 @@
 bool MessageBoardControlScript::Ready() {
   if (answered || object().destroyPending()) return false;
   if (!Gcs) {
-    if (eng::Object* gc = scene().Find("GameController")) {
-      Gcs = gc->Get<GameControllerScript>();
-      Ahs = gc->Get<AdsHandleScript>();
-      Scs = gc->Get<SceneControllerScript>();
-    }
+    Gcs = FindGameController(scene());
+    Ahs = FindAdsHandle(scene());
+    Scs = FindSceneController(scene());
   }
   return true;
 }

@@ -3,49 +3,51 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
 
 namespace {
 
-GameControllerScript* FindController(eng::Scene& scene) {
-  eng::Object* gc = scene.Find("GameController");
-  return gc ? gc->Get<GameControllerScript>() : nullptr;
+void StartGame() {
+  GameControllerScript::sRestart = true;
+  eng::E().LoadScreen("GameScene");
 }
 
-// The logo row, the two boats without anchors, and the two engine shapes.
-void BuildLogo(eng::Scene& scene, const std::array<LogoPlace, LOGO_SHAPES>& places,
-               std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go) {
-  for (size_t i = 0; i < places.size(); ++i) {
+// The coin counter shows the new count at once (the screen stays up).
+void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
+  if (!gcs) gcs = FindGameController(scene);
+  if (!gcs) return;
+  gcs->ResetSettingsStore();
+  gcs->GetCoin();
+}
+
+}  // namespace
+
+// --- both ---
+
+void LogoControllerScript::MakeOpeningLogo() {
+  // The logo row, the two boats without anchors, and the two engine shapes.
+  eng::Scene& s = scene();
+  for (size_t i = 0; i < places_.size(); ++i) {
     go[i].reset();
-    eng::Object* shape = scene.Instantiate(places[i].templateName);
+    eng::Object* shape = s.Instantiate(places_[i].templateName);
     if (!shape) continue;
-    shape->SetPosition({places[i].x, LOGO_Y});
+    shape->SetPosition({places_[i].x, LOGO_Y});
     if (auto* ss = shape->Get<ShapeScript>()) ss->MakePlayerShape();
     go[i] = shape->ref();
   }
-  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
-    if (auto* s = ship->Get<ShipScript>()) {
-      s->MakePlayerShip();
-      s->RemoveAnchor();
-    }
-  }
-  if (eng::Object* ship = scene.Instantiate("ShipPref")) {
-    if (auto* s = ship->Get<ShipScript>()) {
-      s->MakeEnemyShip();
-      s->RemoveAnchor();
-    }
-  }
-  if (eng::Object* engine = scene.Instantiate("ShapeE1Pref"))
-    if (auto* ss = engine->Get<ShapeScript>()) ss->MakePlayerShape();
-  if (eng::Object* engine = scene.Instantiate("ShapeE1Pref"))
-    if (auto* ss = engine->Get<ShapeScript>()) ss->MakeEnemyShape();
+  BuildBoatsAndEngines(s, false);
 }
 
-// One frame of rocking: a swing ends when the counter has passed the limit.
-void Rock(std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go, bool& direction, int& counter, int maxCounter) {
-  if (counter > maxCounter) {
+void LogoControllerScript::StartLogo() {
+  counter = MAX_COUNTER / 2;
+  MakeOpeningLogo();
+}
+
+void LogoControllerScript::Rock() {
+  if (counter > MAX_COUNTER) {
     counter = 0;
     direction = !direction;
   }
@@ -55,20 +57,15 @@ void Rock(std::array<eng::Ref<eng::Object>, LOGO_SHAPES>& go, bool& direction, i
   counter += 1;
 }
 
-void StartGame() {
+void LogoControllerScript::OnClickPlayButton() { StartGame(); }
+
+void LogoControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
+
+void LogoControllerScript::OnClickResetButton() {
   GameControllerScript::sRestart = true;
+  ResetStore(scene(), Gcs);
   eng::E().LoadScreen("GameScene");
 }
-
-// The coin counter shows the new count at once (the title stays up).
-void ResetStore(eng::Scene& scene, GameControllerScript*& gcs) {
-  if (!gcs) gcs = FindController(scene);
-  if (!gcs) return;
-  gcs->ResetSettingsStore();
-  gcs->GetCoin();
-}
-
-}  // namespace
 
 // --- title ---
 
@@ -88,47 +85,21 @@ void OpeningControllerScript::OnCreate() {
 void OpeningControllerScript::OnFirstFrame() {
   if (GameControllerScript::sRestart) return;
   titleMode = true;
-  Gcs = FindController(scene());
+  Gcs = FindGameController(scene());
   if (Gcs) Gcs->SetGameStatus(GameStatus::OPENING);
-  counter = MAX_COUNTER / 2;
-  MakeOpeningLogo();
+  StartLogo();
 }
 
 void OpeningControllerScript::OnFrame() {
   if (!titleMode || GameControllerScript::sRestart) return;
-  Rock(go, direction, counter, MAX_COUNTER);
-}
-
-void OpeningControllerScript::MakeOpeningLogo() { BuildLogo(scene(), kOpeningLogo, go); }
-
-void OpeningControllerScript::OnClickPlayButton() { StartGame(); }
-
-void OpeningControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
-
-void OpeningControllerScript::OnClickResetButton() {
-  GameControllerScript::sRestart = true;
-  ResetStore(scene(), Gcs);
-  eng::E().LoadScreen("GameScene");
+  Rock();
 }
 
 // --- ending ---
 
 void EndingControllerScript::OnFirstFrame() {
-  Gcs = FindController(scene());
-  counter = MAX_COUNTER / 2;
-  MakeOpeningLogo();
+  Gcs = FindGameController(scene());
+  StartLogo();
 }
 
-void EndingControllerScript::OnFrame() { Rock(go, direction, counter, MAX_COUNTER); }
-
-void EndingControllerScript::MakeOpeningLogo() { BuildLogo(scene(), kEndingLogo, go); }
-
-void EndingControllerScript::OnClickPlayButton() { StartGame(); }
-
-void EndingControllerScript::OnClickeResetButton() { ResetStore(scene(), Gcs); }
-
-void EndingControllerScript::OnClickResetButton() {
-  GameControllerScript::sRestart = true;
-  ResetStore(scene(), Gcs);
-  eng::E().LoadScreen("GameScene");
-}
+void EndingControllerScript::OnFrame() { Rock(); }

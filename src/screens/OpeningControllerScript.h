@@ -39,13 +39,17 @@ inline constexpr std::array<LogoPlace, LOGO_SHAPES> kEndingLogo{{
     {"ShapeQ3Pref", 2.0f},  {"ShapeQ4Pref", 4.0f},  {"ShapeQ1Pref", 6.0f},
 }};
 
-class OpeningControllerScript : public eng::Behaviour {
+// What the title and the ending share: the rocking logo row and the three
+// buttons.
+class LogoControllerScript : public eng::Behaviour {
  public:
   // Builds the logo shapes, the boats and the engine shapes.
   void MakeOpeningLogo();
-  // Play: start the game with the stored progress.
+  // Play: start the game with the stored progress (on the ending the stored
+  // level is still past the last level, so the game screen sends the player
+  // back there; only a reset starts over).
   void OnClickPlayButton();
-  // Reset only: delete the stored level and coins; the title stays.
+  // Reset only: delete the stored level and coins; the screen stays.
   void OnClickeResetButton();
   // Reset and play: delete the stored progress and start from level 1.
   void OnClickResetButton();
@@ -55,6 +59,28 @@ class OpeningControllerScript : public eng::Behaviour {
   int Counter() const { return counter; }
 
  protected:
+  explicit LogoControllerScript(const std::array<LogoPlace, LOGO_SHAPES>& places) : places_(places) {}
+  // Starts the rocking half way through a swing and builds the logo; from
+  // the first frame.
+  void StartLogo();
+  // One frame of rocking: a swing ends when the counter has passed the limit.
+  void Rock();
+
+  GameControllerScript* Gcs = nullptr;
+
+ private:
+  const std::array<LogoPlace, LOGO_SHAPES>& places_;
+  std::array<eng::Ref<eng::Object>, LOGO_SHAPES> go;
+  bool direction = false;
+  int MAX_COUNTER = LOGO_SWING_FRAMES;
+  int counter = 0;
+};
+
+class OpeningControllerScript : public LogoControllerScript {
+ public:
+  OpeningControllerScript() : LogoControllerScript(kOpeningLogo) {}
+
+ protected:
   // In a game (sRestart set) the title's buttons and words are hidden; on
   // the title the game's empty level banner is.
   void OnCreate() override;
@@ -62,36 +88,16 @@ class OpeningControllerScript : public eng::Behaviour {
   void OnFrame() override;
 
  private:
-  GameControllerScript* Gcs = nullptr;
-  std::array<eng::Ref<eng::Object>, LOGO_SHAPES> go;
-  bool direction = false;
-  int MAX_COUNTER = LOGO_SWING_FRAMES;
-  int counter = 0;
   bool titleMode = false;  // decided on the first frame
 };
 
-class EndingControllerScript : public eng::Behaviour {
+class EndingControllerScript : public LogoControllerScript {
  public:
-  void MakeOpeningLogo();
-  // Play: the stored level is still past the last level, so the game screen
-  // sends the player back here; only a reset starts over.
-  void OnClickPlayButton();
-  void OnClickeResetButton();
-  void OnClickResetButton();
-
-  eng::Object* LogoShape(int i) const { return go[static_cast<size_t>(i)].get(); }
-  int Counter() const { return counter; }
+  EndingControllerScript() : LogoControllerScript(kEndingLogo) {}
 
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
-
- private:
-  GameControllerScript* Gcs = nullptr;
-  std::array<eng::Ref<eng::Object>, LOGO_SHAPES> go;
-  bool direction = false;
-  int MAX_COUNTER = LOGO_SWING_FRAMES;
-  int counter = 0;
 };
 
 // Names of the title's own pieces under "Canvas" (hidden once a game runs),

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "screens/UiKit.h"
 
@@ -24,7 +25,7 @@ constexpr const char* SOUND_BUTTON = "Canvas/SoundButton";
 PauseScript::PauseScript() { SetRunsWhilePaused(true); }
 
 void PauseScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void PauseScript::BindButton(eng::Object& button) {
@@ -107,13 +108,13 @@ void PauseScript::ShowSoundChoice() {
 }
 
 PauseScript* FindPauseScript(eng::Scene& scene) {
-  eng::Object* holder = scene.FindByName(PauseScript::HOLDER);
+  eng::Object* holder = FindGameControllerObject(scene, ControllerLookup::Any);
   return holder ? holder->Get<PauseScript>() : nullptr;
 }
 
 void BuildPauseControls(eng::Scene& scene, eng::Object& canvas) {
-  eng::Object* gc = scene.FindByName(PauseScript::HOLDER);
-  eng::Object& holder = gc ? *gc : scene.CreateObject(PauseScript::HOLDER);
+  eng::Object* gc = FindGameControllerObject(scene, ControllerLookup::Any);
+  eng::Object& holder = gc ? *gc : scene.CreateObject(GAME_CONTROLLER);
   PauseScript& pause = holder.Add<PauseScript>();
   eng::Object& button = ui::Button(canvas, "PauseButton", "ButtonPause", PAUSE_BUTTON_SIZE, PAUSE_BUTTON_POSITION, nullptr);
   pause.BindButton(button);

@@ -42,9 +42,8 @@ class PauseScript : public eng::Behaviour {
   // The button that pauses (shown only while a pause is offered).
   void BindButton(eng::Object& button);
 
-  // The pause panel's template and the controller's object name.
+  // The pause panel's template.
   static constexpr const char* PANEL_TEMPLATE = "PausePanelPref";
-  static constexpr const char* HOLDER = "GameController";
 
  protected:
   // Takes the game controller.

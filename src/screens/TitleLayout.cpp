@@ -42,6 +42,12 @@ constexpr float kConfettiWidth = 18.0f;    // world units
 constexpr float kConfettiRate = 14.0f;     // pieces per second
 constexpr float kConfettiSpeed = 1.4f;     // units per second, downwards
 constexpr float kConfettiLifetime = 8.0f;  // seconds, enough to cross the view
+const eng::EmitterLook kConfetti{.sprite = "ParticleStar", .shape = eng::EmitterShape::Box,
+                                 .shapeBox = {0.1f, kConfettiWidth}, .looping = true, .duration = 5.0f,
+                                 .rate = kConfettiRate, .maxParticles = 160, .lifetime = kConfettiLifetime,
+                                 .speed = kConfettiSpeed, .speedRandom = 0.5f, .size = 0.3f, .sizeRandom = 0.12f,
+                                 .endAlpha = 1.0f, .color = {1.0f, 0.9f, 0.4f, 1.0f}, .spin = 120.0f,
+                                 .removeWhenDone = false};
 
 // Top bar of the game screen.
 constexpr eng::Vec2 kLevelBannerSize{3.0f, 0.9f};
@@ -103,20 +109,7 @@ void AddConfetti(eng::Scene& scene) {
   eng::Object& o = scene.CreateObject("Confetti");
   o.SetPosition(kConfettiPos);
   o.SetRotation(-90.0f);  // the box emits along the object's right, so down
-  eng::Emitter& e = o.AddEmitter();
-  e.shape = eng::EmitterShape::Box;
-  e.shapeBox = {0.1f, kConfettiWidth};
-  e.rateOverTime = kConfettiRate;
-  e.startSpeed = kConfettiSpeed;
-  e.startSpeedRandom = 0.5f;
-  e.startLifetime = kConfettiLifetime;
-  e.startSize = 0.3f;
-  e.startSizeRandom = 0.12f;
-  e.spinSpeed = 120.0f;
-  e.endAlpha = 1.0f;
-  e.maxParticles = 160;
-  e.spriteName = "ParticleStar";
-  e.startColor = {1.0f, 0.9f, 0.4f, 1.0f};
+  eng::ApplyLook(o.AddEmitter(), kConfetti);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 
 void WinLoseScript::OnFirstFrame() {
-  eng::Object* gc = scene().Find("GameController");
-  Gcs = gc ? gc->Get<GameControllerScript>() : nullptr;
+  Gcs = FindGameController(scene());
 }
 
 void WinLoseScript::OnOkClicked() {

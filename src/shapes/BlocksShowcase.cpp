@@ -9,6 +9,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/SceneControllerScript.h"
@@ -33,7 +34,7 @@ void BuildShowcase(eng::Scene& scene) {
   BuildBackdrop(scene);
 
   // The controllers the blocks and boats look for; the game itself stays idle.
-  eng::Object& controller = scene.CreateObject("GameController");
+  eng::Object& controller = scene.CreateObject(GAME_CONTROLLER);
   controller.Add<GameControllerScript>().SetEnabled(false);
   controller.Add<SceneControllerScript>().SetEnabled(false);
 

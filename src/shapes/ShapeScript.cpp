@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeLayouts.h"
@@ -34,10 +35,8 @@ constexpr float kFramesPerSecond = 60.0f;
 // --- creation and first frame -----------------------------------------------
 
 void ShapeScript::OnCreate() {
-  if (eng::Object* controller = scene().Find("GameController")) {
-    Gcs = controller->Get<GameControllerScript>();
-    Scs = controller->Get<SceneControllerScript>();
-  }
+  Gcs = FindGameController(scene());
+  Scs = FindSceneController(scene());
   eng::Vec2 s = object().localScale();
   if (s.x < kShrinkBelow) s.x = kShrunkScale;
   if (s.y < kShrinkBelow) s.y = kShrunkScale;

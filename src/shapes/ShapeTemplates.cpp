@@ -12,7 +12,7 @@
 #include "shapes/ShapeLayouts.h"
 #include "shapes/ShipScript.h"
 
-using namespace shiptuning;
+using namespace ship_tuning;
 
 namespace {
 

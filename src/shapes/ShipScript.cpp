@@ -6,8 +6,10 @@
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "flow/GameStatus.h"
+#include "shapes/ShapeScript.h"
 
 namespace {
 constexpr const char* kAnchorPath = "AnchorPref/Anchor";
@@ -32,7 +34,7 @@ void ShipScript::OnFirstFrame() {
   // 10 / 0.1 is exactly 100 in single precision, so the first swing starts at 50.
   const float half = maxAngle / arrangeAngle * 0.5f;
   angleCount = static_cast<int>(half);
-  if (eng::Object* controller = scene().Find("GameController")) Gcs = controller->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void ShipScript::OnFrame() {
@@ -77,9 +79,29 @@ void ShipScript::RemoveAnchor() {
 }
 
 void ShipScript::HandleOutOfRange() {
-  if (!blocktuning::InPlayingBox(object().position())) scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
 }
 
 void AnchorScript::OnFrame() {
-  if (!blocktuning::InPlayingBox(object().position())) scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
+}
+
+BoatsAndEngines BuildBoatsAndEngines(eng::Scene& scene, bool withAnchors) {
+  BoatsAndEngines made;
+  for (const bool enemy : {false, true}) {
+    eng::Object* ship = scene.Instantiate("ShipPref");
+    if (!ship) continue;
+    (enemy ? made.shipEnemy : made.shipPlayer) = ship;
+    if (ShipScript* s = ship->Get<ShipScript>()) {
+      enemy ? s->MakeEnemyShip() : s->MakePlayerShip();
+      if (!withAnchors) s->RemoveAnchor();
+    }
+  }
+  for (const bool enemy : {false, true}) {
+    eng::Object* shape = scene.Instantiate("ShapeE1Pref");
+    if (!shape) continue;
+    (enemy ? made.engineEnemy : made.enginePlayer) = shape;
+    if (ShapeScript* s = shape->Get<ShapeScript>()) enemy ? s->MakeEnemyShape() : s->MakePlayerShape();
+  }
+  return made;
 }

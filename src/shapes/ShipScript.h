@@ -4,6 +4,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+namespace eng {
+class Object;
+class Scene;
+}  // namespace eng
 class GameControllerScript;
 
 class ShipScript : public eng::Behaviour {
@@ -32,6 +36,19 @@ class ShipScript : public eng::Behaviour {
   float START_SWAY_TIME = 30.0f;
   bool dropOnece = true;
 };
+
+// The two boats ("ShipPref") and the two engine shapes ("ShapeE1Pref") of a
+// battle or a logo screen, made in this order: the player's boat, the
+// enemy's, the player's engine shape, the enemy's. Without anchors, each boat
+// loses its anchor as soon as it is made. A missing template is logged by the
+// engine and leaves its slot empty.
+struct BoatsAndEngines {
+  eng::Object* shipPlayer = nullptr;
+  eng::Object* shipEnemy = nullptr;
+  eng::Object* enginePlayer = nullptr;
+  eng::Object* engineEnemy = nullptr;
+};
+BoatsAndEngines BuildBoatsAndEngines(eng::Scene& scene, bool withAnchors);
 
 // Removes a released anchor once it has left the playing box.
 class AnchorScript : public eng::Behaviour {

@@ -7,6 +7,7 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "weapons/WeaponTuning.h"
@@ -62,14 +63,9 @@ void BombWeaponScriptInhWeaponScript::HandleBurst() {
 // --- burst cloud ---
 
 void BombEffectScript::SetUp() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
-  weaponId = WeaponId::BOMB_EFFECT_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  Gcs = FindGameController(scene());
+  // The cloud neither launches nor moves: of its kind's values only the impact counts.
+  if (Gcs) impact = Gcs->GetImpact(WeaponId::BOMB_EFFECT_WEAPON);
   eng::Object* bomb = object().parent();
   const WeaponScript* bombWeapon = bomb ? bomb->Get<WeaponScript>() : nullptr;
   isEnemy = bombWeapon && bombWeapon->IsEnemyWeapon();
@@ -92,7 +88,29 @@ void BombEffectScript::OnParticleHit(eng::Object& other) {
   if (BlockScript* block = other.Get<BlockScript>()) block->DecreaseHP(impact, WeaponId::BOMB_EFFECT_WEAPON);
 }
 
-// --- egg ---
+// --- eggs ---
+
+void HatchingWeaponScript::OnCollisionBegin(const eng::Collision&) {
+  if (onceCheck) counterStart = true;
+}
+
+void HatchingWeaponScript::OnFrame() {
+  WeaponScript::OnFrame();
+  if (!counterStart) return;
+  afterCollide += scene().deltaTime();
+  if (afterCollide > wt::kHatchTime) {
+    counterStart = false;
+    Hatch();
+  }
+}
+
+void HatchingWeaponScript::Hatch() {
+  const eng::Vec2 at = object().position();
+  OnBirth(scene().Instantiate("BirthEffectParticlePref", at, 0.0f));
+  HatchShape(scene(), shapeTemplate_, at, enemyWeapon);
+  scene().Destroy(&object());
+  onceCheck = false;
+}
 
 void EggWeaponScriptInhWeaponScript::OnFirstFrame() {
   WeaponScript::OnFirstFrame();
@@ -102,34 +120,19 @@ void EggWeaponScriptInhWeaponScript::OnFirstFrame() {
   collisionAudioClip = eng::LoadClip("EggCollide");
 }
 
-void EggWeaponScriptInhWeaponScript::OnCollisionBegin(const eng::Collision&) {
+void EggWeaponScriptInhWeaponScript::OnCollisionBegin(const eng::Collision& collision) {
   if (!onceCheck) return;
-  counterStart = true;
+  HatchingWeaponScript::OnCollisionBegin(collision);
   PlayOnce(collisionAudioClip);
 }
 
-void EggWeaponScriptInhWeaponScript::OnFrame() {
-  WeaponScript::OnFrame();
-  if (!counterStart) return;
-  afterCollide += scene().deltaTime();
-  if (afterCollide > wt::kHatchTime) {
-    counterStart = false;
-    MakeFireBlock();
-  }
-}
-
-void EggWeaponScriptInhWeaponScript::MakeFireBlock() {
-  const eng::Vec2 at = object().position();
-  eng::Object* birth = scene().Instantiate("BirthEffectParticlePref", at, 0.0f);
+void EggWeaponScriptInhWeaponScript::OnBirth(eng::Object* birthEffect) {
   if (eng::Object* so = scene().Instantiate("SoundEffectObjectPref")) {
-    if (auto* sec = so->Get<SoundEffectControllerScript>()) sec->PutWeapon(birth);
+    if (auto* sec = so->Get<SoundEffectControllerScript>()) sec->PutWeapon(birthEffect);
     if (so->audio()) {
       if (eng::AudioClip* clip = eng::LoadClip("EggBirth")) so->audio()->PlayOneShot(clip);
     }
   }
-  HatchShape(scene(), "ShapeS1Pref", at, enemyWeapon);
-  scene().Destroy(&object());
-  onceCheck = false;
 }
 
 // --- crab egg ---
@@ -141,27 +144,6 @@ void CrabEggWeaponScriptInhWeaponScript::OnFirstFrame() {
   launchAngle = ParentIsEnemyBlock() ? -wt::kCrabEggAngle : wt::kCrabEggAngle;
 }
 
-void CrabEggWeaponScriptInhWeaponScript::OnCollisionBegin(const eng::Collision&) {
-  if (onceCheck) counterStart = true;
-}
-
-void CrabEggWeaponScriptInhWeaponScript::OnFrame() {
-  WeaponScript::OnFrame();
-  if (!counterStart) return;
-  afterCollide += scene().deltaTime();
-  if (afterCollide > wt::kHatchTime) {
-    counterStart = false;
-    MakeCrabBlock();
-  }
-}
-
-void CrabEggWeaponScriptInhWeaponScript::MakeCrabBlock() {
-  const eng::Vec2 at = object().position();
-  scene().Instantiate("BirthEffectParticlePref", at, 0.0f);
-  HatchShape(scene(), "ShapeS3Pref", at, enemyWeapon);
-  scene().Destroy(&object());
-  onceCheck = false;
-}
 
 // --- crab ---
 
@@ -172,13 +154,7 @@ eng::Vec2 CrabWeaponScriptInhWeaponScript::InflateScale(float inflateTime) {
 
 void CrabWeaponScriptInhWeaponScript::OnFirstFrame() {
   WeaponScript::OnFirstFrame();
-  weaponId = WeaponId::CRAB_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  TakeKindStats(WeaponId::CRAB_WEAPON);
 }
 
 void CrabWeaponScriptInhWeaponScript::LaunchWeapon() {

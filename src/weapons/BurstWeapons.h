@@ -34,43 +34,54 @@ class BombEffectScript : public eng::Behaviour {
 
  private:
   GameControllerScript* Gcs = nullptr;
-  WeaponId weaponId = WeaponId::BOMB_EFFECT_WEAPON;
-  float launchTime = 0.0f;
-  float speed = 0.0f;
-  float massSet = 0.0f;
-  int impact = 0;
+  int impact = 0;  // hit points per particle hit, table units
 };
 
-// Hatches into a new fire block of its own side 2 s after its first bounce.
-class EggWeaponScriptInhWeaponScript : public WeaponScript {
+// An egg: 2 s after its first touch of anything it hatches into a new
+// single-block shape of its own side, with a birth effect, and goes.
+class HatchingWeaponScript : public WeaponScript {
+ protected:
+  // The shape template it hatches into.
+  explicit HatchingWeaponScript(const char* shapeTemplate) : shapeTemplate_(shapeTemplate) {}
+  // Counts from the first touch and hatches once the time is out.
+  void OnFrame() override;
+  // Starts the count (until it has hatched); touches after the first change nothing.
+  void OnCollisionBegin(const eng::Collision& collision) override;
+  // Runs in the hatching frame between the birth effect (passed, or nullptr)
+  // and the new shape; may create objects, must not destroy the egg.
+  virtual void OnBirth(eng::Object* /*birthEffect*/) {}
+  // The birth effect, the new shape, then the egg goes.
+  void Hatch();
+
+  bool onceCheck = true;  // false once hatched
+
+ private:
+  const char* shapeTemplate_;
+  bool counterStart = false;
+  float afterCollide = 0.0f;  // s
+};
+
+// Hatches into a new fire block of its own side, with a sound; until then
+// every touch plays its bounce sound.
+class EggWeaponScriptInhWeaponScript : public HatchingWeaponScript {
  public:
-  void MakeFireBlock();
+  EggWeaponScriptInhWeaponScript() : HatchingWeaponScript("ShapeS1Pref") {}
+  void MakeFireBlock() { Hatch(); }
 
  protected:
   void OnFirstFrame() override;
-  void OnFrame() override;
   void OnCollisionBegin(const eng::Collision& collision) override;
-
- private:
-  bool onceCheck = true;
-  bool counterStart = false;
-  float afterCollide = 0.0f;  // s
+  void OnBirth(eng::Object* birthEffect) override;
 };
 
 // Lobbed backwards over its own boat; hatches into a new crab block.
-class CrabEggWeaponScriptInhWeaponScript : public WeaponScript {
+class CrabEggWeaponScriptInhWeaponScript : public HatchingWeaponScript {
  public:
-  void MakeCrabBlock();
+  CrabEggWeaponScriptInhWeaponScript() : HatchingWeaponScript("ShapeS3Pref") {}
+  void MakeCrabBlock() { Hatch(); }
 
  protected:
   void OnFirstFrame() override;
-  void OnFrame() override;
-  void OnCollisionBegin(const eng::Collision& collision) override;
-
- private:
-  bool onceCheck = true;
-  bool counterStart = false;
-  float afterCollide = 0.0f;  // s
 };
 
 // Swells around its block for 6 s and damages the enemy blocks it touches;

@@ -10,6 +10,7 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponTuning.h"
 
@@ -73,20 +74,7 @@ void EngineWeaponScriptInhWeaponScript::HandleBurst() {
 // --- pellet ---
 
 void SmallEngineWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
-  eng::Object* shell = object().parent();
-  const WeaponScript* shellWeapon = shell ? shell->Get<WeaponScript>() : nullptr;
-  if (shellWeapon && shellWeapon->IsEnemyWeapon())
-    MakeEnemyWeapon();
-  else
-    MakePlayerWeapon();
-  weaponId = WeaponId::SMALL_ENGINE_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  StartAsChildOfWeapon(WeaponId::SMALL_ENGINE_WEAPON);
   weaponAudioSource = object().audio() ? object().audio() : &object().AddAudio();
   collisionAudioClip = eng::LoadClip("BulletCollide");
   gravitySet = wt::kDefaultGravity;
@@ -120,7 +108,7 @@ void SmallEngineWeaponScriptInhWeaponScript::OnFrame() {
 // --- spinning part ---
 
 void EnginPartsScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void EnginPartsScript::OnFrame() {
@@ -154,7 +142,7 @@ void AddBurstMarker(eng::Object& shell) {
 }
 
 void WeaponArrowScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
 }
 
 void WeaponArrowScript::OnFrame() {

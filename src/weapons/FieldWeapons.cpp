@@ -55,7 +55,7 @@ void FireWeaponScriptInhWeaponScript::LaunchWeapon() {
   if (eng::Emitter* e = emitter()) {
     // The pilot flame turns into one blast that burns out and clears away.
     e->Stop();
-    ApplyLook(*e, weapon_looks::kFlameBlast);
+    eng::ApplyLook(*e, weapon_looks::kFlameBlast);
     e->startSize = wt::kFlameBlastSize;
     e->destroyWhenFinished = true;
     e->Play();
@@ -108,7 +108,13 @@ void HealWeaponScriptInhWepaonScript::OnFirstFrame() {
   AimParticlesAt(true);
 }
 
-void HealWeaponScriptInhWepaonScript::LaunchWeapon() { ReleaseInPlace(); }
+void HealWeaponScriptInhWepaonScript::LaunchWeapon() {
+  // The rain falls towards the healer: its +x points down the healer. Turns
+  // add up through the parents and a mirror flips +x, so a mirrored healer
+  // takes the other quarter turn.
+  object().SetLocalRotation(object().lossyScale().x < 0.0f ? 90.0f : -90.0f);
+  ReleaseInPlace();
+}
 
 // --- sleep charm ---
 
@@ -190,20 +196,7 @@ bool ThunderWeaponScriptInhWeaponScript::FlickerShown(float t) {
 }
 
 void ThunderWeaponScriptInhWeaponScript::StartCompulsory(float angle) {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
-  eng::Object* cloud = object().parent();
-  const WeaponScript* cloudWeapon = cloud ? cloud->Get<WeaponScript>() : nullptr;
-  if (cloudWeapon && cloudWeapon->IsEnemyWeapon())
-    MakeEnemyWeapon();
-  else
-    MakePlayerWeapon();
-  weaponId = WeaponId::THUNDER_WEAPON;
-  if (Gcs) {
-    launchTime = Gcs->GetWeaponLaunchTime(weaponId);
-    speed = Gcs->GetWeaponSpeed(weaponId);
-    impact = Gcs->GetImpact(weaponId);
-    massSet = Gcs->GetWeaponMass(weaponId);
-  }
+  StartAsChildOfWeapon(WeaponId::THUNDER_WEAPON);
   gravitySet = wt::kDefaultGravity;
   angleInfo = angle;
   LaunchWeapon();

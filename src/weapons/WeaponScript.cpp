@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "blocks/BlockScript.h"
+#include "blocks/BlockTuning.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 #include "weapons/WeaponTuning.h"
 
@@ -55,6 +57,17 @@ void WeaponScript::TakeKindStats(WeaponId kind) {
   velocityArrange = speed * (ParentIsEnemyBlock() ? -1.0f : 1.0f);
 }
 
+void WeaponScript::StartAsChildOfWeapon(WeaponId kind) {
+  Gcs = FindGameController(scene());
+  eng::Object* parent = object().parent();
+  const WeaponScript* parentWeapon = parent ? parent->Get<WeaponScript>() : nullptr;
+  if (parentWeapon && parentWeapon->IsEnemyWeapon())
+    MakeEnemyWeapon();
+  else
+    MakePlayerWeapon();
+  TakeKindStats(kind);
+}
+
 void WeaponScript::OnCreate() {
   if (const BlockScript* block = ParentBlock()) {
     if (block->IsEnemyBlock())
@@ -68,7 +81,7 @@ void WeaponScript::OnCreate() {
 }
 
 void WeaponScript::OnFirstFrame() {
-  if (eng::Object* gc = scene().Find("GameController")) Gcs = gc->Get<GameControllerScript>();
+  Gcs = FindGameController(scene());
   if (ParentIsEnemyBlock())
     MakeEnemyWeapon();
   else
@@ -160,9 +173,7 @@ void WeaponScript::MakeSleepWeapon() {
 }
 
 void WeaponScript::HandleOutOfRange() {
-  const eng::Vec2 p = object().position();
-  if (p.y < -wt::kPlayBoxHalf || p.y > wt::kPlayBoxHalf || p.x > wt::kPlayBoxHalf || p.x < -wt::kPlayBoxHalf)
-    scene().Destroy(&object());
+  if (!block_tuning::InPlayingBox(object().position())) scene().Destroy(&object());
 }
 
 void WeaponScript::InvokeWeaponDestroy(float destroyTime) { Invoke("WeaponDestory", destroyTime); }

@@ -74,6 +74,11 @@ class WeaponScript : public eng::Behaviour {
   // impact and massSet, and velocityArrange signed by the side of the
   // carrying block (speed for the player, -speed for the enemy).
   void TakeKindStats(WeaponId kind);
+  // For a weapon that its parent weapon makes and launches at once (the
+  // engine shell's pellets, the cloud's bolt), before its first frame: takes
+  // the game controller, the parent weapon's side (the player's when the
+  // parent is no weapon) and the kind's values.
+  void StartAsChildOfWeapon(WeaponId kind);
   // True when the carrying block belongs to the enemy boat.
   bool ParentIsEnemyBlock() const;
   // Plays a clip once on the weapon's sound player, when both exist.

@@ -22,53 +22,27 @@
 
 namespace weapon_looks {
 
-void ApplyLook(eng::Emitter& e, const EmitterLook& look) {
-  e.spriteName = std::string(look.sprite);
-  e.shape = look.shape;
-  e.shapeAngle = look.shapeAngle;
-  e.shapeRadius = look.shapeRadius;
-  e.looping = look.looping;
-  e.duration = look.duration;
-  e.rateOverTime = look.rate;
-  e.bursts.clear();
-  if (look.burst > 0) e.bursts.push_back({0.0f, look.burst});
-  e.maxParticles = look.maxParticles;
-  e.startLifetime = look.lifetime;
-  e.startLifetimeRandom = look.lifetimeRandom;
-  e.startSpeed = look.speed;
-  e.startSpeedRandom = look.speedRandom;
-  e.startSize = look.size;
-  e.startSizeRandom = look.sizeRandom;
-  e.endSizeFactor = look.endSize;
-  e.endAlpha = look.endAlpha;
-  e.startColor = look.color;
-  e.endColor = look.endColor;
-  e.gravityModifier = look.gravity;
-  e.spinSpeed = look.spin;
-  e.velocityOverLifetimeEnabled = look.drift.x != 0.0f || look.drift.y != 0.0f;
-  e.velocityOverLifetime = look.drift;
-  e.playOnCreate = look.playOnCreate;
-  e.destroyWhenFinished = look.removeWhenDone;
-  e.worldSpace = true;
-  e.order = eng::kOrderEffects + look.order;
-}
-
+using eng::EmitterLook;
 using eng::EmitterShape;
 
-// The launched flame: a jet of big flames reaching the other boat for 1.2 s.
+// The launched flame: a jet reaching the other boat for 1.2 s. Each flame is
+// born just ahead of its block's front face and small (a hit radius of at
+// most 0.14 at the blast's start size of 1.5, clear of the blocks above, below
+// and behind its own, which stand a cell of 0.5 away), then widens along the
+// cone as it flies, so it burns what the jet reaches, not its neighbours.
 const EmitterLook kFlameBlast{.sprite = "ParticleFlame", .shape = EmitterShape::Cone, .shapeAngle = 9.0f,
-                              .duration = 1.2f, .rate = 16.0f, .maxParticles = 80, .lifetime = 1.25f,
-                              .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f, .size = 1.5f,
-                              .sizeRandom = 0.3f, .endSize = 0.35f, .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
+                              .shapeOffset = {0.2f, 0.0f}, .duration = 1.2f, .rate = 16.0f, .maxParticles = 80,
+                              .lifetime = 1.25f, .lifetimeRandom = 0.15f, .speed = 7.5f, .speedRandom = 1.0f,
+                              .size = 1.5f, .sizeRandom = 0.3f, .birthSize = 0.15f, .endSize = 0.9f,
+                              .endAlpha = 0.5f, .color = {1.0f, 0.92f, 0.55f, 1.0f},
                               .endColor = {1.0f, 0.55f, 0.25f, 1.0f}, .gravity = -0.12f};
 
 }  // namespace weapon_looks
 
 namespace {
 
-namespace wl = weapon_looks;
 using eng::EmitterShape;
-using wl::EmitterLook;
+using eng::EmitterLook;
 
 // Drawing orders of the weapons' own pictures: in front of the blocks,
 // behind the sea, so a sinking weapon goes under the water.
@@ -101,11 +75,11 @@ eng::Object& AddLayer(eng::Object& parent, const char* name, const EmitterLook& 
   eng::Object& o = parent.scene().CreateObject(name, &parent);
   o.SetLocalPosition(localPos);
   o.SetLocalRotation(localRot);
-  wl::ApplyLook(o.AddEmitter(), look);
+  eng::ApplyLook(o.AddEmitter(), look);
   return o;
 }
 
-// --- looks (see WeaponLooks.h for the units) ---
+// --- looks (engine/Particles.h gives the units) ---
 
 const EmitterLook kSpark{.sprite = "ParticleSpark", .burst = 8, .lifetime = 0.28f, .lifetimeRandom = 0.08f,
                          .speed = 2.6f, .speedRandom = 1.0f, .size = 0.2f, .sizeRandom = 0.06f, .endSize = 0.3f,
@@ -190,10 +164,18 @@ const EmitterLook kInkSpray{.sprite = "ParticleInk", .shape = EmitterShape::Cone
                             .endSize = 1.5f, .endAlpha = 0.3f, .color = {0.25f, 0.18f, 0.35f, 0.95f},
                             .endColor = {0.6f, 0.55f, 0.7f, 1.0f}, .gravity = 0.5f, .spin = 90.0f,
                             .playOnCreate = false};
-// Heal: ten crosses thrown up from above the block that rain down on its
-// neighbours (2000 hit points back each at the normal rate).
-const EmitterLook kHealRain{.sprite = "ParticlePlus", .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
-                            .speed = 1.7f, .speedRandom = 0.5f, .size = 0.24f, .sizeRandom = 0.05f,
+// Heal: ten crosses (2000 hit points back each at the normal rate) that rain
+// on the block standing on the healer and the near halves of that block's
+// neighbours, or on the healer and its neighbours when nothing stands on it.
+// At the launch the rain's object is turned so that its +x points from the
+// block on the healer down to the healer: however the healer lies, the
+// crosses come from the side that block stands on. They appear in a band two
+// and a half cells wide, from half a cell to a cell over that block's top, and
+// take a quarter to half a second to land on whatever block of their side is
+// in their way.
+const EmitterLook kHealRain{.sprite = "ParticlePlus", .shape = EmitterShape::Box, .shapeBox = {0.5f, 1.25f},
+                            .shapeOffset = {-1.0f, 0.0f}, .burst = 10, .lifetime = 1.6f, .lifetimeRandom = 0.2f,
+                            .speed = 1.2f, .speedRandom = 0.3f, .size = 0.24f, .sizeRandom = 0.05f,
                             .endSize = 0.8f, .endAlpha = 0.2f, .color = {0.5f, 1.0f, 0.55f, 1.0f},
                             .gravity = 0.22f, .playOnCreate = false};
 const EmitterLook kHealGlow{.sprite = "ParticleRing", .burst = 1, .lifetime = 0.6f, .speed = 0.0f, .size = 0.5f,
@@ -250,7 +232,7 @@ const std::array<EffectRow, 7> kEffects = {{
 }};
 
 void BuildEffect(eng::Object& o, const EffectRow& row) {
-  wl::ApplyLook(o.AddEmitter(), *row.root);
+  eng::ApplyLook(o.AddEmitter(), *row.root);
   for (const EmitterLook* layer : row.layers)
     if (layer) AddLayer(o, "Layer", *layer);
   if (row.removeAfter > 0.0f) o.scene().Destroy(&o, row.removeAfter);
@@ -307,7 +289,7 @@ void Weapon(const char* name, const WeaponBody& body, eng::Vec2 localPos = {}, f
     o.SetLocalPosition(localPos);
     o.SetLocalRotation(localRot);
     BuildBody(o, body);
-    if (ownEmitter) wl::ApplyLook(o.AddEmitter(), *ownEmitter);
+    if (ownEmitter) eng::ApplyLook(o.AddEmitter(), *ownEmitter);
     o.Add<Kind>();
   });
 }
@@ -372,7 +354,7 @@ void RegisterWeapons() {
   Weapon<OctopasWeaponScriptInhWeaponScript>("OctopasParticleEffectPref", {}, {0.3f, 0.1f}, 25.0f, &kInkSpray);
   eng::RegisterTemplate("HealParticleEffectPref", [](eng::Object& o) {
     o.SetLocalPosition({0.0f, 0.5f});
-    wl::ApplyLook(o.AddEmitter(), kHealRain);
+    eng::ApplyLook(o.AddEmitter(), kHealRain);
     AddTrail(o, kHealGlow, {}, 0.0f);
     o.Add<HealWeaponScriptInhWepaonScript>();
   });
@@ -393,7 +375,7 @@ void RegisterEffects() {
   // The bomb's burst: the damaging cloud on the root (it carries the hit
   // handler), smoke, sparks and a flash around it; gone after 1.3 s.
   eng::RegisterTemplate("BombEffectParticlePref", [](eng::Object& o) {
-    wl::ApplyLook(o.AddEmitter(), kBombCloud);
+    eng::ApplyLook(o.AddEmitter(), kBombCloud);
     AddLayer(o, "Smoke", kBombSmoke);
     AddLayer(o, "Flame", kBoomFlame);
     AddLayer(o, "Flash", kBigFlash);

@@ -11,7 +11,6 @@ namespace weapon_tuning {
 // --- every weapon ---
 inline constexpr float kHitDestroyDelay = 0.1f;    // s from a counted hit to the weapon's removal
 inline constexpr float kSoundObjectLinger = 1.0f;  // s a sound object outlives its weapon
-inline constexpr float kPlayBoxHalf = 20.0f;       // |x| or |y| beyond this leaves the playing box
 inline constexpr float kSleepSetBack = -10.0f;     // s of action time a sleeping weapon is set back
 inline constexpr float kDefaultGravity = 0.5f;     // gravity scale of most launched weapons
 
@@ -65,7 +64,6 @@ inline constexpr float kFlamePilotSize = 0.2f;     // start size of a loaded fla
 inline constexpr float kFlameBlastSize = 1.5f;     // start size once launched
 inline constexpr float kSleepSpinPerFrame = 2.0f;
 inline constexpr float kSleepGravity = 0.0f;
-inline constexpr float kThunderStrikeTime = 10.0f; // s from the cloud's release to the bolt
 inline constexpr float kCloudRotation = -90.0f;    // the released cloud's world rotation
 inline constexpr float kEnemyCloudDrift = -2.5f;   // units/s, x of an enemy cloud's particles
 inline constexpr eng::Vec2 kBoltBelowCloud{0.0f, -3.0f};

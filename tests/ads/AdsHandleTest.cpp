@@ -7,7 +7,7 @@
 #include "ads/AdsHandleScript.h"
 #include "engine/Ads.h"
 #include "engine/Engine.h"
-#include "screens/ScreenTestKit.h"
+#include "support/ScreenTestKit.h"
 
 namespace {
 
@@ -29,19 +29,19 @@ TEST_F(AdsHandleTest, SetupRunsOncePerRunAndNetARetriesAcrossScreenLoads) {
   FreshRun("none", "finish");
   log = std::make_unique<LogLines>();
   LoadPolicyScreen();
-  Frames(LOAD_FRAMES + 1);
+  RunFrames(LOAD_FRAMES + 1);
   EXPECT_EQ(log->CountStarting(LOAD_FAILED), 1) << "the first load fails half a second in";
 
   // The screen that did the setup is replaced: its broker is gone, the retry is not.
   LoadPolicyScreen();
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(log->Count("NetA initialised"), 1) << "the second broker does no setup";
   const int retryFrames = static_cast<int>(AdsHandleScript::RETRY_SECONDS_NETA * 60) + LOAD_FRAMES;
-  Frames(retryFrames - 3);
+  RunFrames(retryFrames - 3);
   EXPECT_EQ(log->CountStarting(LOAD_FAILED), 1);
-  Frames(4);
+  RunFrames(4);
   EXPECT_EQ(log->CountStarting(LOAD_FAILED), 2) << "retried 2 s after the failure, then failed again";
-  Frames(retryFrames);
+  RunFrames(retryFrames);
   EXPECT_EQ(log->CountStarting(LOAD_FAILED), 3) << "retries go on while loads fail";
 }
 
@@ -55,7 +55,7 @@ class ReadinessTest : public AdsHandleTest, public ::testing::WithParamInterface
 TEST_P(ReadinessTest, EitherNetworkMakesAVideoReady) {
   FreshRun(GetParam().ads, "finish");
   LoadPolicyScreen();
-  Frames(LOAD_FRAMES + 2);
+  RunFrames(LOAD_FRAMES + 2);
   EXPECT_EQ(Broker()->IsAdsReady(), GetParam().ready) << GetParam().ads;
 }
 
@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Fills, ReadinessTest,
 TEST_F(AdsHandleTest, EachPriorityPathPrefersItsNetwork) {
   FreshRun("ab", "finish");
   LoadPolicyScreen();
-  Frames(LOAD_FRAMES + 2);
+  RunFrames(LOAD_FRAMES + 2);
   log = std::make_unique<LogLines>();
   Broker()->ShowAdsPriorityNetB();
   EXPECT_EQ(log->Count("Show ads with option."), 1);
   EXPECT_EQ(log->Count("Show ads with NetA."), 0);
-  Frames(VIDEO_FRAMES + LOAD_FRAMES + 2);  // the video ends and NetB refills
+  RunFrames(VIDEO_FRAMES + LOAD_FRAMES + 2);  // the video ends and NetB refills
   ASSERT_FALSE(eng::AdShowing());
   Broker()->ShowAdsPriorityNetA();
   EXPECT_EQ(log->Count("Show ads with NetA."), 1);

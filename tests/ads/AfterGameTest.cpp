@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
-#include "screens/ScreenTestKit.h"
+#include "support/ScreenTestKit.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class AfterGameTest : public ::testing::Test {
   void Start(const char* ads, const char* result) {
     FreshRun(ads, result);
     LoadPolicyScreen();
-    Frames(LOAD_FRAMES + 2);
+    RunFrames(LOAD_FRAMES + 2);
     gcs = Controller();
     ASSERT_NE(gcs, nullptr);
     log = std::make_unique<LogLines>();
@@ -45,7 +45,7 @@ class AfterGameTest : public ::testing::Test {
 
   // Runs frames until the status is REQUEST_NEXT or a board is up.
   void RunUntilSettled(int limit = 400) {
-    for (int i = 0; i < limit && gcs->GetGameStatus() != GameStatus::REQUEST_NEXT && !Shown(BOARD); ++i) Frames(1);
+    for (int i = 0; i < limit && gcs->GetGameStatus() != GameStatus::REQUEST_NEXT && !Shown(BOARD); ++i) RunFrames(1);
   }
 
   std::string Announced() {
@@ -74,20 +74,20 @@ TEST_F(AfterGameTest, WonGameVideoPaysThenBoardsOfferFiftyAndSeventyFiveThenTheS
   EXPECT_EQ(StoredCoins(), 225);
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::SECOND_ADS);
   ASSERT_TRUE(Shown(BOARD));
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Announced(), "50");
 
   ASSERT_TRUE(Click(BOARD_PLAY));
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown(BOARD));
   RunUntilSettled();
   EXPECT_EQ(StoredCoins(), 275);
   ASSERT_TRUE(Shown(BOARD));
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Announced(), "75");
 
   ASSERT_TRUE(Click(BOARD_PLAY));
-  Frames(1);
+  RunFrames(1);
   RunUntilSettled();
   EXPECT_EQ(StoredCoins(), 350);
   EXPECT_EQ(gcs->adsCounter, 3);
@@ -101,27 +101,27 @@ TEST_F(AfterGameTest, LostGameFromIndexThreeOffersABoardFirst) {
   EndGame(3, WinSide::ENEMY);
   EXPECT_FALSE(eng::AdShowing());
   ASSERT_TRUE(Shown(BOARD));
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Announced(), "25");
   ASSERT_TRUE(Click(BOARD_PLAY));
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown(BOARD)) << "the board goes with the press";
   EXPECT_TRUE(eng::AdShowing());
   RunUntilSettled();
   EXPECT_EQ(StoredCoins(), 225);
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::SECOND_ADS);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Announced(), "50");
 }
 
 TEST_F(AfterGameTest, ClosingTheBoardMovesOnEvenWithAVideoReady) {
   Start("ab", "finish");
   EndGame(4, WinSide::ENEMY);
-  Frames(1);
+  RunFrames(1);
   ASSERT_TRUE(Broker()->IsAdsReady());
   ASSERT_TRUE(Click(BOARD_CLOSE));
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::REQUEST_NEXT);
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown(BOARD));
   EXPECT_FALSE(eng::AdShowing());
   EXPECT_EQ(StoredCoins(), 200);
@@ -161,7 +161,7 @@ TEST_F(AfterGameTest, NetAClosedAfterItsRewardReportsOnlyTheReward) {
   Start("a", "finish");
   EndGame(3, WinSide::PLAYER);
   RunUntilSettled();
-  Frames(5);  // the close comes after the reward
+  RunFrames(5);  // the close comes after the reward
   EXPECT_EQ(StoredCoins(), 225);
   EXPECT_EQ(log->Count("HandleRewardBasedVideoClosed event received"), 1);
   // NetA is reloading and NetB has nothing: no board, the game moves on once.
@@ -195,10 +195,10 @@ TEST_F(AfterGameTest, BoardPlayWithNothingToShowMovesOn) {
   Start("none", "finish");
   gcs->gameStatus = GameStatus::SECOND_ADS;  // a board after a paid video
   eng::E().scene().Instantiate("MessageBoardPref");
-  Frames(1);
+  RunFrames(1);
   ASSERT_TRUE(Click(BOARD_PLAY));
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::REQUEST_NEXT);
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown(BOARD));
 }
 

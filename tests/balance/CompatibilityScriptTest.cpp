@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "balance/Kinds.h"
 #include "balance/StatTables.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class Compatibility : public ::testing::Test {
     CompatibilityScript::sBlockSize = 0;
     CompatibilityScript::sWeaponSize = 0;
   }
-  LogCapture log;
+  LogLines log;
 };
 
 TEST_F(Compatibility, FirstFrameBuildsTheFullMatrix) {

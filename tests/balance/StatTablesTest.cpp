@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "balance/Kinds.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ const std::vector<WeaponRow> kWeaponRows = {
 
 TEST(StatTables, BlockValuesWithHitPointsHandedOutTimesTen) {
   ASSERT_EQ(kBlockRows.size(), static_cast<size_t>(BLOCK_ID_COUNT));
-  LogCapture log;
+  LogLines log;
   StatTables tables;
   for (const BlockRow& row : kBlockRows) {
     SCOPED_TRACE(BlockIdName(row.id));
@@ -90,7 +90,7 @@ TEST(StatTables, BlockValuesWithHitPointsHandedOutTimesTen) {
 
 TEST(StatTables, WeaponValues) {
   ASSERT_EQ(kWeaponRows.size(), static_cast<size_t>(WEAPON_ID_COUNT));
-  LogCapture log;
+  LogLines log;
   StatTables tables;
   for (const WeaponRow& row : kWeaponRows) {
     SCOPED_TRACE(WeaponIdName(row.id));
@@ -141,7 +141,7 @@ TEST(StatTables, PrefilledTableIsUsedAsItStands) {
 }
 
 TEST(StatTables, ShortPrefilledTableRefusesKindsPastItsEnd) {
-  LogCapture log;
+  LogLines log;
   StatTables tables;
   tables.hitPointArray = {5};
   tables.weaponMassArray = {0.5f, 0.5f};
@@ -184,7 +184,7 @@ TEST(StatTables, KindOutsideEnumerationIsRefusedWithNeutralValue) {
   for (const RefusalCase& c : cases) {
     for (int value : {-1, c.firstInvalid, 1 << 20}) {
       SCOPED_TRACE(c.getter + " " + std::to_string(value));
-      LogCapture log;
+      LogLines log;
       StatTables tables;
       EXPECT_EQ(c.call(tables, value), c.neutral);
       ASSERT_EQ(log.errors.size(), 1u);

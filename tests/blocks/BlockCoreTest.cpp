@@ -8,8 +8,9 @@
 #include "blocks/BlockFaces.h"
 #include "blocks/BlockTemplates.h"
 #include "blocks/BlockTuning.h"
-#include "blocks/BlockWorld.h"
 #include "engine/Render.h"
+#include "support/BlockWorld.h"
+#include "support/PlayingBoxEdges.h"
 #include "weapons/WeaponScript.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(BlockCoreTest, SidesSetLayerBodyAndEye) {
   };
   const Case cases[] = {
       {Side::Player, "PlayerBlock", eng::BodyType::Kinematic, eng::Color{}},
-      {Side::Enemy, "EnemyBlock", eng::BodyType::Dynamic, blocktuning::kEnemyEyeColor},
+      {Side::Enemy, "EnemyBlock", eng::BodyType::Dynamic, block_tuning::kEnemyEyeColor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer);
@@ -120,7 +121,7 @@ TEST_F(BlockCoreTest, NegativeRateHalvesTheMarkOfAHitThatStillHurts) {
 // joint on it or to it goes, and its solid box; the other joints stay.
 TEST_F(BlockCoreTest, DeathDetachesJointsAndTheBox) {
   ShapeScript* shape = Shape("ShapeH1Pref", {-5, 0});  // joins 1-2, 1-3, 3-4
-  Frames(1);                                            // the joins are made on the first physics step
+  RunFrames(1);                                            // the joins are made on the first physics step
   std::vector<BlockScript*> b = Blocks(shape);
   ASSERT_EQ(b.size(), 4u);
   ASSERT_TRUE(Joined(b[0]->object(), b[1]->object()));
@@ -130,13 +131,13 @@ TEST_F(BlockCoreTest, DeathDetachesJointsAndTheBox) {
   b[2]->DecreaseHP(100000, WeaponId::BULLET_WEAPON);
   EXPECT_EQ(b[2]->hitPoint, 0);
   EXPECT_NE(b[2]->object().FindCollider(eng::ColliderShape::Box), nullptr);  // nothing before its frame
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(Joined(b[0]->object(), b[1]->object()));
   EXPECT_FALSE(Joined(b[0]->object(), b[2]->object()));
   EXPECT_EQ(FixedJoints(b[2]->object()), 0);
   EXPECT_EQ(b[2]->object().FindCollider(eng::ColliderShape::Box), nullptr);
   ASSERT_NE(b[2]->object().body(), nullptr);  // keeps its body and falls
-  Frames(2);
+  RunFrames(2);
   EXPECT_TRUE(Joined(b[0]->object(), b[1]->object()));
 }
 
@@ -153,30 +154,24 @@ TEST_F(BlockCoreTest, SleepLastsUntilTheReloadAfterTheNextLaunch) {
     }
   }
 
-  Frames(120);  // the refill timer waits for a launch, whatever the state
+  RunFrames(120);  // the refill timer waits for a launch, whatever the state
   EXPECT_FLOAT_EQ(armed->deltaTimeSumRefill, -10.0f);
   armed->SetWeaponLaunched();
   EXPECT_EQ(armed->GetWeaponLaunchTime(), 1);
-  Frames(590);  // -10 s climbs towards 0
+  RunFrames(590);  // -10 s climbs towards 0
   EXPECT_TRUE(armed->IsBlockSleep());
-  Frames(75);  // past 0 and past timeRefill (1 s): the reload wakes it
+  RunFrames(75);  // past 0 and past timeRefill (1 s): the reload wakes it
   EXPECT_FALSE(armed->IsBlockSleep());
   EXPECT_FALSE(armed->weaponLaunched);
   EXPECT_TRUE(unarmed->IsBlockSleep());  // no weapon, no launch, no waking
 }
 
 TEST_F(BlockCoreTest, PlayingBoxIsInclusive) {
-  struct Case {
-    eng::Vec2 at;
-    bool stays;
-  };
-  const Case cases[] = {{{20.0f, 0}, true},   {{20.01f, 0}, false}, {{-20.0f, 0}, true}, {{-20.01f, 0}, false},
-                        {{0, 20.0f}, true},   {{0, 20.01f}, false}, {{0, -20.0f}, true}, {{0, -20.01f}, false}};
-  for (const Case& c : cases) {
+  for (const PlayingBoxEdge& c : kPlayingBoxEdges) {
     SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
     BlockScript* b = LoneBlock("WoodBlockPref", c.at);
     eng::Ref<eng::Object> ref = b->object().ref();
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(static_cast<bool>(ref), c.stays);
   }
 }
@@ -185,29 +180,29 @@ TEST_F(BlockCoreTest, DummyBlockHasNoPhysicsAndDoesNothing) {
   BlockScript* b = LoneBlock("BulletBlockPref", {25.0f, 0}, Side::Dummy);  // outside the box
   eng::Ref<eng::Object> ref = b->object().ref();
   EXPECT_TRUE(b->IsDummyBlock());
-  Frames(2);
+  RunFrames(2);
   ASSERT_TRUE(ref);
   EXPECT_EQ(b->object().body(), nullptr);
   EXPECT_TRUE(b->object().colliders().empty());
-  EXPECT_TRUE(b->object().FindChild(blocktuning::kLandingTriggerChild)->colliders().empty());
+  EXPECT_TRUE(b->object().FindChild(block_tuning::kLandingTriggerChild)->colliders().empty());
   b->hitPoint = 0;
   b->SetWeaponLaunched();
-  Frames(90);
+  RunFrames(90);
   EXPECT_TRUE(ref);
   EXPECT_EQ(b->deltaTimeSumRefill, 0.0f);  // its frame step does nothing at all
 }
 
 TEST_F(BlockCoreTest, ClearingAndBattleStart) {
   BlockScript* b = LoneBlock("WoodBlockPref", {0, 0}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(b->object().body()->constraints(), eng::kFreezePositionX);
   gcs->gameStatus = GameStatus::START_ACTION;
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(b->object().body()->constraints(), eng::kFreezeNone);
   EXPECT_FALSE(b->stableOnce);
   eng::Ref<eng::Object> ref = b->object().ref();
   gcs->allObjectDestroyInd = true;
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(ref);
   gcs->allObjectDestroyInd = false;
 }
@@ -220,7 +215,7 @@ TEST_F(BlockCoreTest, ForcedDropIsRetriedUntilTheBodyExists) {
   EXPECT_TRUE(b.makeBlockCompulsoryInd);
   EXPECT_FALSE(b.makeBlockCompulsoryRigidInd);
   holder.AddBody().SetType(eng::BodyType::Kinematic);
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(b.makeBlockCompulsoryRigidInd);
   EXPECT_EQ(holder.body()->type(), eng::BodyType::Dynamic);
 }
@@ -236,7 +231,7 @@ TEST_F(BlockCoreTest, LandingTriggerKeepsOffWeapons) {
     ASSERT_NE(solid, nullptr);
     EXPECT_FALSE(solid->isTrigger());
     EXPECT_EQ(solid->size(), info.size);
-    eng::Object* trigger = b->object().FindChild(blocktuning::kLandingTriggerChild);
+    eng::Object* trigger = b->object().FindChild(block_tuning::kLandingTriggerChild);
     ASSERT_NE(trigger, nullptr);
     ASSERT_EQ(trigger->colliders().size(), 1u);
     EXPECT_TRUE(trigger->colliders()[0]->isTrigger());

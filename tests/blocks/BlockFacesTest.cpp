@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "blocks/BlockFaces.h"
-#include "blocks/BlockWorld.h"
 #include "engine/Render.h"
+#include "support/BlockWorld.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(BlockFacesTest, BlinkCycle) {
   scene().Awaken(eye);
   std::vector<float> heights;  // after each frame, frame 1 first
   for (int frame = 1; frame <= 312 + 311; ++frame) {
-    Frames(1);
+    RunFrames(1);
     heights.push_back(eye.localScale().y);
   }
   for (int frame = 1; frame <= 301; ++frame) ASSERT_FLOAT_EQ(heights[frame - 1], 0.9f) << frame;
@@ -41,13 +41,13 @@ TEST_F(BlockFacesTest, BlinkCycle) {
 
 TEST_F(BlockFacesTest, OneSetOfSleepEyesPerSleep) {
   BlockScript* b = LoneBlock("BulletBlockPref", {-4, 0});
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(SleepEyes(b), 0);
   b->MakeSleepBlock();
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(SleepEyes(b), 1);
   b->MakeSleepBlock();  // asleep again before waking
-  Frames(3);
+  RunFrames(3);
   EXPECT_EQ(SleepEyes(b), 1);
   // The sleep eyes sit on the eye and turn 2 degrees a frame.
   eng::Object* eyes = nullptr;
@@ -55,18 +55,18 @@ TEST_F(BlockFacesTest, OneSetOfSleepEyesPerSleep) {
     if (c->name() == "SleepEyePref(Clone)") eyes = c;
   ASSERT_NE(eyes, nullptr);
   const float turned = eyes->localRotation();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(eyes->localRotation(), turned + 2.0f);
   EXPECT_NEAR((eyes->position() - b->object().FindChild("EyePref/EyeBlack")->position()).Length(), 0.0f, 1e-4f);
 
   b->SetWeaponLaunched();
   int frames = 0;
-  while (b->IsBlockSleep() && frames++ < 1000) Frames(1);
+  while (b->IsBlockSleep() && frames++ < 1000) RunFrames(1);
   ASSERT_FALSE(b->IsBlockSleep());
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(SleepEyes(b), 0);
   b->MakeSleepBlock();  // a new sleep gets new eyes
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(SleepEyes(b), 1);
 }
 
@@ -75,9 +75,9 @@ TEST_F(BlockFacesTest, HitMarkLife) {
   eng::Object* mark = scene().Instantiate("EyeDamagePref");
   ASSERT_NE(mark, nullptr);
   eng::Ref<eng::Object> ref = mark->ref();
-  Frames(2, 0.15f);  // 0.3 s exactly
+  RunFrames(2, 0.15f);  // 0.3 s exactly
   EXPECT_TRUE(ref);
-  Frames(1, 0.15f);
+  RunFrames(1, 0.15f);
   EXPECT_FALSE(ref);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BlockFacesTest, SpriteSheetFrames) {
     sheet._uvTieY = c.down;
     sheet._fps = 10;
     scene().Awaken(o);
-    Frames(1, c.time);
+    RunFrames(1, c.time);
     EXPECT_NEAR(sprite.textureOffset().x, c.offset.x, 1e-5f);
     EXPECT_NEAR(sprite.textureOffset().y, c.offset.y, 1e-5f);
     EXPECT_FLOAT_EQ(sprite.textureScale().x, 1.0f / c.across);
@@ -120,7 +120,7 @@ TEST_F(BlockFacesTest, SpriteSheetWithoutSpriteDoesNothing) {
   sheet._uvTieX = 4;
   sheet._uvTieY = 4;
   scene().Awaken(o);
-  Frames(3);
+  RunFrames(3);
   EXPECT_FALSE(sheet.enabled());
 }
 

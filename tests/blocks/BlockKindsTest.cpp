@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "blocks/BlockTemplates.h"
-#include "blocks/BlockWorld.h"
 #include "flow/EngineHpTrace.h"
+#include "support/BlockWorld.h"
 #include "weapons/WeaponScript.h"
 
 namespace {
@@ -87,12 +87,12 @@ TEST_F(BlockKindsTest, RefillDelayAfterLaunch) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.templateName);
     BlockScript* b = LoneBlock(r.templateName, {0, 0});
-    Frames(30);
+    RunFrames(30);
     EXPECT_EQ(b->deltaTimeSumRefill, 0.0f);  // nothing counts before a launch
     b->SetWeaponLaunched();
     int frames = 0;
     while (b->weaponLaunched && frames < 2000) {
-      Frames(1);
+      RunFrames(1);
       ++frames;
     }
     // Reloaded on the first frame whose summed time is above the delay.
@@ -108,7 +108,7 @@ TEST_F(BlockKindsTest, WeaponlessKindsNeverLoad) {
     SCOPED_TRACE(name);
     BlockScript* b = LoneBlock(name, {0, 0});
     b->SetWeaponLaunched();
-    Frames(130);
+    RunFrames(130);
     EXPECT_FALSE(b->weaponObject);
     for (eng::Object* child : b->object().children()) EXPECT_EQ(child->Get<WeaponScript>(), nullptr);
     scene().Destroy(&b->object());
@@ -143,13 +143,13 @@ TEST_F(BlockKindsTest, EngineCallsForHelpBelowThreeQuarters) {
     SCOPED_TRACE(c.what);
     EngineBlockScriptInhBlockScript* engine = Engine(c.side);
     gcs->gameStatus = GameStatus::START_ACTION;
-    Frames(1);
+    RunFrames(1);
     engine->hitPoint = engine->originalHitPoint * 3 / 4 - c.belowThreeQuarters;
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(gcs->gameStatus, c.calls ? GameStatus::NEED_HELP : GameStatus::START_ACTION);
     EXPECT_EQ(engine->HasCalledForHelp(), c.calls);
     scene().Destroy(engine->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
@@ -157,13 +157,13 @@ TEST_F(BlockKindsTest, EngineAsksForHelpOnlyOnce) {
   EngineBlockScriptInhBlockScript* engine = Engine(Side::Player);
   gcs->gameStatus = GameStatus::START_ACTION;
   engine->hitPoint = engine->originalHitPoint / 2;
-  Frames(1);
+  RunFrames(1);
   ASSERT_EQ(gcs->gameStatus, GameStatus::NEED_HELP);
   gcs->gameStatus = GameStatus::MAKING_PLAYER_HELP;
   engine->hitPoint = engine->originalHitPoint;  // healed back up
-  Frames(1);
+  RunFrames(1);
   engine->hitPoint = engine->originalHitPoint / 2;  // and down again
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(gcs->gameStatus, GameStatus::MAKING_PLAYER_HELP);
 }
 
@@ -185,17 +185,17 @@ TEST_F(BlockKindsTest, EngineDeathDecidesOnlyDuringTheBattle) {
     EngineBlockScriptInhBlockScript* engine = Engine(c.side);
     gcs->gameStatus = GameStatus::START_ACTION;
     engine->hitPoint = engine->originalHitPoint / 2;  // the player's engine has asked for help already
-    Frames(1);
+    RunFrames(1);
     gcs->winSide = WinSide::YET;
     gcs->gameStatus = c.status;
     engine->hitPoint = 0;
-    Frames(1);
+    RunFrames(1);
     const WinSide winner = c.side == Side::Enemy ? WinSide::PLAYER : WinSide::ENEMY;
     EXPECT_EQ(gcs->winSide, c.decides ? winner : WinSide::YET);
     EXPECT_EQ(gcs->gameStatus, c.decides ? GameStatus::DECIDED_LOSE : c.status);
     EXPECT_EQ(engine->object().FindCollider(eng::ColliderShape::Box), nullptr);  // detached either way
     scene().Destroy(engine->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
@@ -205,7 +205,7 @@ TEST_F(BlockKindsTest, EngineKilledOutrightStaysDecided) {
   EngineBlockScriptInhBlockScript* player = Engine(Side::Player);
   gcs->gameStatus = GameStatus::START_ACTION;
   player->DecreaseHP(player->originalHitPoint, WeaponId::BULLET_WEAPON);
-  Frames(2);
+  RunFrames(2);
   EXPECT_EQ(gcs->gameStatus, GameStatus::DECIDED_LOSE);
   EXPECT_EQ(gcs->winSide, WinSide::ENEMY);
   EXPECT_FALSE(player->HasCalledForHelp());
@@ -216,10 +216,10 @@ TEST_F(BlockKindsTest, OnlyTheFirstEngineToDieDecides) {
   EngineBlockScriptInhBlockScript* enemy = Engine(Side::Enemy);
   gcs->gameStatus = GameStatus::START_ACTION;
   player->hitPoint = 0;
-  Frames(1);
+  RunFrames(1);
   ASSERT_EQ(gcs->winSide, WinSide::ENEMY);
   enemy->hitPoint = 0;
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(gcs->winSide, WinSide::ENEMY);
   EXPECT_EQ(gcs->gameStatus, GameStatus::DECIDED_LOSE);
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "levels/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 #include "support/IdleGameScreen.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ class BoardPressTest : public GameSceneFixture {
     PressStart();
     for (int i = 0; i <= SceneControllerScript::MAX_BLOCK && Status() == GameStatus::MAKING_PLAYER; ++i) Land();
     Board()->FindChild("Canvas/CloseButton")->button()->onClick();
-    Frames(1);
+    RunFrames(1);
     ASSERT_EQ(Status(), GameStatus::START_ACTION);
     scs->HandleHelpBlock();
-    Frames(1);
+    RunFrames(1);
     ASSERT_EQ(Status(), GameStatus::MAKING_PLAYER_HELP);
     ASSERT_TRUE(Shown(Board()));
   }
@@ -39,7 +40,7 @@ class BoardPressTest : public GameSceneFixture {
       in.MouseDown(Px(at));
       in.MouseUp(Px(at));
     }
-    Frames(2);
+    RunFrames(2);
   }
   eng::Vec2 PartAt(const char* path) { return BoardPart(path)->position(); }
   float Aim() const { return gcs->GetPlayerEngineWeaponAngle(); }
@@ -61,7 +62,7 @@ TEST_F(BoardPressTest, PressesOnTheHelpBoardNeverAim) {
     EXPECT_LT(Coins(), coins);
     ASSERT_NE(Moving(), nullptr);
     Land();
-    Frames(1);
+    RunFrames(1);
     ASSERT_TRUE(Shown(Board()));
     EXPECT_EQ(Aim(), aim);
   }

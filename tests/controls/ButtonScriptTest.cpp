@@ -8,7 +8,7 @@
 #include "controls/ButtonScript.h"
 #include "controls/ConstructionControls.h"
 #include "engine/Audio.h"
-#include "levels/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
@@ -59,14 +59,14 @@ TEST_F(ButtonScriptTest, MovesStopAtTheBounds) {
     Moving()->SetPosition({c.startX, 3.5f});
     if (c.right) pad->OnRightButtonDown();
     if (c.left) pad->OnLeftButtonDown();
-    Frames(1);  // the press moves on the next frame
+    RunFrames(1);  // the press moves on the next frame
     for (std::size_t i = 0; i < c.afterEachStep.size(); ++i) {
-      if (i > 0) Frames(19);  // then each time more than 0.3 s has gathered
+      if (i > 0) RunFrames(19);  // then each time more than 0.3 s has gathered
       EXPECT_FLOAT_EQ(X(), c.afterEachStep[i]) << "step " << i;
     }
     pad->OnRightButtonUp();
     pad->OnLeftButtonUp();
-    Frames(20);
+    RunFrames(20);
     EXPECT_FLOAT_EQ(X(), c.afterEachStep.back());
   }
 }
@@ -74,11 +74,11 @@ TEST_F(ButtonScriptTest, MovesStopAtTheBounds) {
 TEST_F(ButtonScriptTest, MoveRepeatsOnlyAfterMoreThanTheInterval) {
   Moving()->SetPosition({-5.0f, 3.5f});
   pad->OnLeftButtonDown();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(X(), -5.5f);
-  Frames(17);  // 0.283 s
+  RunFrames(17);  // 0.283 s
   EXPECT_FLOAT_EQ(X(), -5.5f);
-  Frames(2);
+  RunFrames(2);
   EXPECT_FLOAT_EQ(X(), -6.0f);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ButtonScriptTest, ClickSoundsAlsoAtTheBound) {
   ASSERT_NE(click, nullptr);
   EXPECT_FALSE(click->isPlaying());
   pad->OnRightButtonDown();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(X(), -1.0f);
   EXPECT_TRUE(click->isPlaying());
 }
@@ -97,28 +97,28 @@ TEST_F(ButtonScriptTest, TurnIsAQuarterInSixFramesAndRepeatsWhileHeld) {
   pad->OnRightRotateButtonDown();
   std::vector<float> angles;
   for (int i = 0; i < 8; ++i) {
-    Frames(1);
+    RunFrames(1);
     angles.push_back(Angle());
   }
   EXPECT_EQ(angles, (std::vector<float>{15, 30, 45, 60, 75, 90, 90, 90}));
-  Frames(24);  // 32 frames after the start: more than 0.5 s, the next turn has begun
+  RunFrames(24);  // 32 frames after the start: more than 0.5 s, the next turn has begun
   EXPECT_GT(Angle(), 90.0f);
-  Frames(6);
+  RunFrames(6);
   EXPECT_FLOAT_EQ(Angle(), 180.0f);
   pad->OnRightRotateButtonUp();
 
   pad->OnLeftRotateButtonDown();  // the other way, clockwise
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(Angle(), 165.0f);
   pad->OnLeftRotateButtonUp();
-  Frames(5);
+  RunFrames(5);
   EXPECT_FLOAT_EQ(Angle(), 90.0f);
   EXPECT_EQ(pad->GetRotationDirection(), ButtonScript::RotationDirection::STAY);
 }
 
 TEST_F(ButtonScriptTest, TurnInProgressCarriesOverToTheNextShape) {
   pad->OnRightRotateButtonDown();
-  Frames(2);
+  RunFrames(2);
   pad->OnRightRotateButtonUp();
   eng::Ref<eng::Object> first = Moving()->ref();
   EXPECT_FLOAT_EQ(Angle(), 30.0f);
@@ -127,7 +127,7 @@ TEST_F(ButtonScriptTest, TurnInProgressCarriesOverToTheNextShape) {
   ASSERT_NE(Moving(), first.get());
   std::vector<float> angles;
   for (int i = 0; i < 7; ++i) {
-    Frames(1);
+    RunFrames(1);
     angles.push_back(Angle());
   }
   EXPECT_EQ(angles, (std::vector<float>{15, 30, 45, 60, 75, 90, 90}));
@@ -138,10 +138,10 @@ TEST_F(ButtonScriptTest, OnScreenButtonsHoldTheirHandlers) {
   // Two fingers: both move buttons held, right wins.
   Button("LeftButton")->Press();
   Button("RightButton")->Press();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(X(), -4.5f);
   Button("RightButton")->Release(true);
-  Frames(19);
+  RunFrames(19);
   EXPECT_FLOAT_EQ(X(), -5.0f);
   Button("LeftButton")->Release(true);
 
@@ -151,11 +151,11 @@ TEST_F(ButtonScriptTest, OnScreenButtonsHoldTheirHandlers) {
   EXPECT_FALSE(scs->IsMoveFast());
 
   Button("TurnLeftButton")->Press();
-  Frames(6);
+  RunFrames(6);
   Button("TurnLeftButton")->Release(true);
   EXPECT_FLOAT_EQ(Angle(), 270.0f);
   Button("TurnRightButton")->Press();
-  Frames(6);
+  RunFrames(6);
   Button("TurnRightButton")->Release(true);
   EXPECT_FLOAT_EQ(Angle(), 0.0f);
 }
@@ -163,37 +163,37 @@ TEST_F(ButtonScriptTest, OnScreenButtonsHoldTheirHandlers) {
 TEST_F(ButtonScriptTest, KeyboardPlaysTheButtons) {
   Moving()->SetPosition({-5.0f, 3.5f});
   Key(eng::Key::Left, true);
-  Frames(1);
+  RunFrames(1);
   Key(eng::Key::Left, false);
-  Frames(30);
+  RunFrames(30);
   EXPECT_FLOAT_EQ(X(), -5.5f);  // one tap, one step
   Key(eng::Key::Right, true);
-  Frames(1);
+  RunFrames(1);
   Key(eng::Key::Right, false);
   EXPECT_FLOAT_EQ(X(), -5.0f);
 
   // Up and X clockwise, Z counter-clockwise.
   Key(eng::Key::Up, true);
-  Frames(1);
+  RunFrames(1);
   Key(eng::Key::Up, false);
-  Frames(6);
+  RunFrames(6);
   EXPECT_FLOAT_EQ(Angle(), 270.0f);
   Key(eng::Key::X, true);
-  Frames(1);
+  RunFrames(1);
   Key(eng::Key::X, false);
-  Frames(6);
+  RunFrames(6);
   EXPECT_FLOAT_EQ(Angle(), 180.0f);
   Key(eng::Key::Z, true);
-  Frames(1);
+  RunFrames(1);
   Key(eng::Key::Z, false);
-  Frames(6);
+  RunFrames(6);
   EXPECT_FLOAT_EQ(Angle(), 270.0f);
 
   Key(eng::Key::Down, true);
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(scs->IsMoveFast());
   Key(eng::Key::Down, false);
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(scs->IsMoveFast());
 }
 
@@ -203,15 +203,15 @@ class StartButtonTest : public GameSceneFixture {};
 
 TEST_F(StartButtonTest, EnterPressesStartAndTheButtonsAppearWhileServing) {
   StartLevel(0);
-  Frames(1);
+  RunFrames(1);
   eng::Object* start = scene().Find("Canvas/StartingButton");
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(scene().Find("Canvas/LeftButton"), nullptr);  // hidden before the start
   eng::E().input().KeyDown(eng::Key::Enter);
-  Frames(1);
+  RunFrames(1);
   eng::E().input().KeyUp(eng::Key::Enter);
   EXPECT_FALSE(start->activeSelf());
-  Frames(2);
+  RunFrames(2);
   EXPECT_EQ(Status(), GameStatus::MAKING_PLAYER);
   ASSERT_NE(scs->GetMovingBlock(), nullptr);
   for (const char* name : {"LeftButton", "RightButton", "TurnLeftButton", "TurnRightButton", "FastButton"})
@@ -219,7 +219,7 @@ TEST_F(StartButtonTest, EnterPressesStartAndTheButtonsAppearWhileServing) {
 
   // Once the battle starts they go again.
   gcs->SetGameStatus(GameStatus::START_ACTION);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(scene().Find("Canvas/LeftButton"), nullptr);
 }
 
@@ -231,12 +231,12 @@ TEST_F(StartButtonTest, WithoutASteeredShapeButtonsOnlySetFlags) {
   pad->OnRightButtonDown();
   pad->OnRightRotateButtonDown();
   pad->OnMoveFastButtonDown();
-  Frames(3);
+  RunFrames(3);
   EXPECT_TRUE(scs->IsMoveFast());
   EXPECT_EQ(pad->GetRotationDirection(), ButtonScript::RotationDirection::STAY);
   // The held buttons act on the first shape once it is served.
   PressStart();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(Moving()->position().x, -4.5f);  // one step from the start x -5
   EXPECT_GT(Moving()->rotation(), 0.0f);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controls/TouchInputScript.h"
+#include "support/WeaponWorld.h"
 #include "weapons/EngineWeapons.h"
 #include "weapons/WeaponTuning.h"
-#include "weapons/WeaponWorld.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class TouchAiming : public WeaponWorld {
     touch = &input.Add<TouchInputScript>();
     scene().Awaken(input);
     Status(GameStatus::START_ACTION);
-    Frames(1);
+    RunFrames(1);
   }
   // The aim origin: the engine shape's place moved down and to the right.
   eng::Vec2 Origin() const { return engineShape->position() + eng::Vec2{0.35f, -0.35f}; }
@@ -88,13 +88,13 @@ TEST_F(TouchAiming, AClickOrAFirstTouchOfTheFrameIsTurnedIntoAWorldPoint) {
   const eng::Vec2 px = scene().camera().WorldToScreen(target);
   eng::E().input().BeginFrame();
   eng::E().input().TouchDown(0, px);
-  Frames(1);
+  RunFrames(1);
   EXPECT_NEAR(touch->touchPosition.x, target.x, 0.02f);
   EXPECT_NEAR(touch->touchPosition.y, target.y, 0.02f);
   EXPECT_NEAR(Aim(), 90.0f, 0.5f);
   eng::E().input().BeginFrame();  // the touch stays down: no new aim
   gcs->OnTouchScreen(Origin() + eng::Vec2{1.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   EXPECT_NEAR(Aim(), 0.0f, 1e-3f);
   eng::E().input().TouchUp(0, px);
   eng::E().input().BeginFrame();
@@ -104,7 +104,7 @@ TEST_F(TouchAiming, ALoadedShellTurnsWithTheAimAShellInFlightOnlyBursts) {
   WeaponLog log;
   BlockScript* engine = LoneBlock("EngineBlockPref", {-6.0f, 2.0f});
   engine->object().body()->SetGravityScale(0.0f);
-  Frames(2);
+  RunFrames(2);
   auto* shell = Loaded<EngineWeaponScriptInhWeaponScript>(engine);
   ASSERT_NE(shell, nullptr);
   TouchAt(Origin() + eng::Vec2{1.0f, 1.0f});
@@ -112,11 +112,11 @@ TEST_F(TouchAiming, ALoadedShellTurnsWithTheAimAShellInFlightOnlyBursts) {
   EXPECT_EQ(log.Count("angle:45"), 1);
 
   Launch(engine);
-  Frames(1);
+  RunFrames(1);
   TouchAt(Origin() + eng::Vec2{0.0f, 1.0f});
   EXPECT_NEAR(Aim(), 45.0f, 1e-3f);
   EXPECT_EQ(log.Count("Burst"), 1);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 5);
 
   // Between two shells a touch in the battle aims the arrow for the next one.
@@ -132,7 +132,7 @@ TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
   BlockScript* mine = LoneBlock("EngineBlockPref", {-6.0f, 2.0f});
   BlockScript* theirs = LoneBlock("EngineBlockPref", {6.0f, 2.0f}, Side::Enemy);
   for (BlockScript* b : {mine, theirs}) b->object().body()->SetGravityScale(0.0f);
-  Frames(2);
+  RunFrames(2);
   auto* shell = Loaded<EngineWeaponScriptInhWeaponScript>(mine);
   auto* enemyShell = Loaded<EngineWeaponScriptInhWeaponScript>(theirs);
   ASSERT_NE(shell, nullptr);
@@ -146,14 +146,14 @@ TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
     return arrow ? arrow->sprite()->color().a : -1.0f;
   };
   TouchAt(Origin() + eng::Vec2{1.0f, 1.0f});  // brings the arrow
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(ring(shell));
   EXPECT_FALSE(gcs->IsPlayerShellInFlight());
   EXPECT_FLOAT_EQ(arrowAlpha(), weapon_tuning::kArrowAlpha);
 
   Launch(mine);
   Launch(theirs);
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(gcs->IsPlayerShellInFlight());
   EXPECT_TRUE(ring(shell));
   EXPECT_FALSE(ring(enemyShell));
@@ -163,7 +163,7 @@ TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
   EXPECT_NEAR(eng::WrapAngle(marker->rotation()), 0.0f, 1e-3f);
   std::vector<float> scales;
   for (int i = 0; i < 15; ++i) {
-    Frames(1);
+    RunFrames(1);
     scales.push_back(marker->lossyScale().x);
   }
   EXPECT_GT(*std::max_element(scales.begin(), scales.end()) - *std::min_element(scales.begin(), scales.end()), 0.05f);
@@ -171,7 +171,7 @@ TEST_F(TouchAiming, TheArrowAndTheRingShowWhatTheNextTouchDoes) {
   // The touch bursts it: the ring goes with the shell, the arrow aims again.
   const eng::Ref<eng::Object> ringObject = marker->ref();
   TouchAt(Origin() + eng::Vec2{0.0f, 1.0f});
-  Frames(2);
+  RunFrames(2);
   EXPECT_FALSE(gcs->IsPlayerShellInFlight());
   EXPECT_FALSE(ringObject);
   for (eng::Object* m : Live("BurstMarker")) EXPECT_FALSE(m->sprite()->visible()) << m->Path();

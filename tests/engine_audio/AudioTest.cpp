@@ -5,17 +5,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "Frames.h"
-#include "support/RunProgram.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/assets/Sounds.h"
+#include "support/Frames.h"
+#include "support/LogLines.h"
+#include "support/RunProgram.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
-using audiotest::Step;
 using eng::AudioPlayer;
 using eng::LoadClip;
 
@@ -26,11 +27,11 @@ class SilentAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    audiotest::LogLines logs;
+    LogLines logs;
     EXPECT_FALSE(eng::OpenAudio());
     EXPECT_GE(logs.ErrorsWith("silently"), 1);
     EXPECT_FALSE(eng::AudioDeviceOpen());
-    scene = &audiotest::FreshScreen();
+    scene = &FreshScreen();
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
   eng::Scene* scene = nullptr;
@@ -51,7 +52,7 @@ TEST_F(SilentAudioTest, ClipsLoadOnceByNameAndUnknownNamesAreLoggedOnce) {
   // A name never asked for before in this run (tests may repeat in one process).
   static int round = 0;
   const std::string unknown = "NoSuchSound" + std::to_string(++round);
-  audiotest::LogLines logs;
+  LogLines logs;
   EXPECT_EQ(LoadClip(unknown), nullptr);
   EXPECT_EQ(LoadClip(unknown), nullptr);
   EXPECT_EQ(logs.ErrorsWith(unknown), 1);
@@ -71,7 +72,7 @@ TEST_F(SilentAudioTest, NothingIsSynthesisedWithoutADevice) {
     p.PlayOneShot(clip);
   }
   eng::UpdateAudio();
-  Step(2);
+  RunFrames(2);
   EXPECT_EQ(eng::assets::SynthesizedClipCount(), before);
   EXPECT_FALSE(eng::MakingClips());
 }
@@ -81,7 +82,7 @@ TEST_F(SilentAudioTest, PlayersKeepTheirStateByFrameTime) {
   music.SetClip(LoadClip("ConstructBgm"));
   music.Play();
   EXPECT_TRUE(music.isPlaying());
-  Step(600);
+  RunFrames(600);
   EXPECT_TRUE(music.isPlaying()) << "music loops until stopped";
   music.Stop();
   EXPECT_FALSE(music.isPlaying());
@@ -91,7 +92,7 @@ TEST_F(SilentAudioTest, PlayersKeepTheirStateByFrameTime) {
   hum.SetClip(LoadClip("ButtonClick"));
   hum.SetLoop(true);
   hum.Play();
-  Step(120);
+  RunFrames(120);
   EXPECT_TRUE(hum.isPlaying());
 
   // A single clip plays for its length.
@@ -100,7 +101,7 @@ TEST_F(SilentAudioTest, PlayersKeepTheirStateByFrameTime) {
   sting.SetClip(win);
   sting.Play();
   EXPECT_TRUE(sting.isPlaying());
-  Step(static_cast<int>(win->lengthSeconds * 60.0f) + 2);
+  RunFrames(static_cast<int>(win->lengthSeconds * 60.0f) + 2);
   EXPECT_FALSE(sting.isPlaying());
 
   // One-shots, no clip, an unknown clip: nothing breaks, nothing plays.
@@ -137,10 +138,10 @@ class MixerAudioTest : public ::testing::Test {
     ASSERT_TRUE(eng::OpenAudio());
     ASSERT_TRUE(eng::AudioDeviceOpen());
     eng::FinishMakingClips();
-    scene = &audiotest::FreshScreen();
+    scene = &FreshScreen();
   }
   void TearDown() override {
-    audiotest::FreshScreen();  // every player of the test goes
+    FreshScreen();  // every player of the test goes
     eng::CloseAudio();
     unsetenv("SDL_AUDIODRIVER");
   }
@@ -188,7 +189,7 @@ TEST(ClipMakingTest, MusicStartedBeforeItsClipIsMadeBeginsWhenItIs) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const long before = eng::assets::SynthesizedClipCount();
   ASSERT_TRUE(eng::OpenAudio());
-  eng::Scene& scene = audiotest::FreshScreen();
+  eng::Scene& scene = FreshScreen();
   AudioPlayer& music = NewPlayer(scene, "SoundController");
   music.SetClip(LoadClip("WarBgm"));
   music.Play();
@@ -197,7 +198,7 @@ TEST(ClipMakingTest, MusicStartedBeforeItsClipIsMadeBeginsWhenItIs) {
   gone.SetLoop(true);
   gone.Play();
   scene.Destroy(&gone.object());
-  Step(1);  // gone before any clip may have been made
+  RunFrames(1);  // gone before any clip may have been made
   eng::FinishMakingClips();
   EXPECT_FALSE(eng::MakingClips());
   EXPECT_TRUE(music.isPlaying());
@@ -207,7 +208,7 @@ TEST(ClipMakingTest, MusicStartedBeforeItsClipIsMadeBeginsWhenItIs) {
   EXPECT_LE(made, static_cast<long>(eng::assets::AllClipNames().size()));
 
   // A device opened again converts what was made: nothing is synthesised anew.
-  audiotest::FreshScreen();
+  FreshScreen();
   eng::CloseAudio();
   ASSERT_TRUE(eng::OpenAudio());
   EXPECT_FALSE(eng::MakingClips());
@@ -225,7 +226,7 @@ TEST_F(MixerAudioTest, ADestroyedPlayerTakesItsLoopAlong) {
   p.Play();
   ASSERT_EQ(eng::SoundingChannels(), 1);
   scene->Destroy(&weapon);
-  Step(1);
+  RunFrames(1);
   EXPECT_EQ(eng::SoundingChannels(), 0);
 }
 
@@ -289,14 +290,14 @@ TEST_F(MixerAudioTest, SoundChoiceIsStoredAndAPauseHoldsTheSounds) {
   scene->Pause();
   EXPECT_EQ(eng::HeldChannels(), 1);
   scene->Resume();  // from outside a frame: the next frame stays paused
-  Step(1);
+  RunFrames(1);
   EXPECT_EQ(eng::HeldChannels(), 1);
-  Step(1);
+  RunFrames(1);
   EXPECT_EQ(eng::HeldChannels(), 0);
   EXPECT_TRUE(music.isPlaying());
   scene->Pause();
   music.PlayOneShot(LoadClip("WinSound"));  // rings out after the screen goes
-  audiotest::FreshScreen();
+  FreshScreen();
   EXPECT_EQ(eng::HeldChannels(), 0);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ class Counter : public eng::Behaviour {
 // A falling box with a world counter and a delayed call, a smoking emitter,
 // and a counter that runs while paused.
 struct World {
-  eng::Scene scene{"PauseWorld"};
+  eng::Scene& scene = Load();
   eng::Object* box = nullptr;
   Counter* world = nullptr;
   Counter* panel = nullptr;
@@ -57,14 +59,16 @@ struct World {
     panel = &scene.CreateObject("Panel").Add<Counter>(true);
     for (eng::Object* o : scene.AllObjects()) scene.Awaken(*o);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.RunFrame(DT);
+  // An empty screen of the engine's, afresh.
+  static eng::Scene& Load() {
+    if (!eng::FindScreen("PauseWorld")) eng::RegisterScreen("PauseWorld", [](eng::Scene&) {});
+    return eng::E().LoadScreenNow("PauseWorld");
   }
 };
 
 TEST(PauseTest, NothingOfTheWorldMovesWhilePaused) {
   World w;
-  w.Frames(30);
+  RunFrames(30);
   w.world->Invoke("Ring", 0.5f);
   w.scene.Destroy(w.box, 0.6f);  // a delayed destruction is a timer too
   const eng::Vec2 at = w.box->position();
@@ -75,7 +79,7 @@ TEST(PauseTest, NothingOfTheWorldMovesWhilePaused) {
   ASSERT_GT(particles, 0);
 
   w.scene.Pause();
-  w.Frames(600);
+  RunFrames(600);
   EXPECT_TRUE(w.scene.paused());
   EXPECT_EQ(w.box->position().x, at.x);
   EXPECT_EQ(w.box->position().y, at.y);
@@ -95,18 +99,18 @@ TEST(PauseTest, NothingOfTheWorldMovesWhilePaused) {
   // next one plays, and the timers go on from where they stood (the call
   // was due 0.5 s after it was made).
   w.panel->resumeNow = true;
-  w.Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(w.scene.paused());
   EXPECT_EQ(w.box->position().y, at.y);
-  w.Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(w.scene.paused());
   EXPECT_LT(w.box->position().y, at.y);
   EXPECT_EQ(w.scene.frame(), frame + 1);
-  w.Frames(28);
+  RunFrames(28);
   EXPECT_EQ(w.world->rings, 0);
-  w.Frames(2);
+  RunFrames(2);
   EXPECT_EQ(w.world->rings, 1);
-  w.Frames(6);
+  RunFrames(6);
   EXPECT_EQ(w.scene.FindByName("Box"), nullptr);
 }
 
@@ -115,22 +119,22 @@ TEST(PauseTest, NothingOfTheWorldMovesWhilePaused) {
 // that frame paused.
 TEST(PauseTest, NewObjectsWaitAndAResumeBeforeAFrameHoldsThatFrame) {
   World w;
-  w.Frames(1);
+  RunFrames(1);
   w.scene.Pause();
   Counter& late = w.scene.CreateObject("Late").Add<Counter>(false);
   Counter& lateUi = w.scene.CreateObject("LateUi").Add<Counter>(true);
   w.scene.Awaken(late.object());
   w.scene.Awaken(lateUi.object());
-  w.Frames(3);
+  RunFrames(3);
   EXPECT_EQ(late.firsts, 0);
   EXPECT_EQ(lateUi.firsts, 1);
   EXPECT_EQ(lateUi.frames, 3);
 
   w.scene.Resume();  // outside RunFrame: as from a button before the frame
-  w.Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(w.scene.paused());
   EXPECT_EQ(late.frames, 0);
-  w.Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(w.scene.paused());
   EXPECT_EQ(late.firsts, 1);
   EXPECT_EQ(late.frames, 1);
@@ -139,7 +143,7 @@ TEST(PauseTest, NewObjectsWaitAndAResumeBeforeAFrameHoldsThatFrame) {
   w.scene.Pause();
   w.scene.Resume();
   w.scene.Pause();
-  w.Frames(3);
+  RunFrames(3);
   EXPECT_TRUE(w.scene.paused());
   EXPECT_EQ(late.frames, 1);
 }

@@ -17,8 +17,8 @@
 
 #include <grp.h>
 
-#include "engine/LogSink.h"
 #include "engine/Settings.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -43,21 +43,6 @@ std::vector<std::string> Names(const std::string& dir) {
 // Saves and waits until the file is written: for tests that read the file
 // itself right after.
 bool SaveNow(eng::SettingsStore& s) { return s.Save() && eng::SettingsStore::FinishWrites(); }
-
-// Error lines logged while it lives.
-struct Errors : eng::LogSink {
-  Errors() { eng::SetLogSink(this); }
-  ~Errors() override { eng::SetLogSink(nullptr); }
-  void OnLog(std::string_view line, bool error) override {
-    if (error) lines.emplace_back(line);
-  }
-  std::string All() const {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-  }
-  std::vector<std::string> lines;
-};
 
 TEST(SettingsTest, RoundTripThroughTheFile) {
   const std::string dir = MakeTempDir("settings");
@@ -91,15 +76,15 @@ TEST(SettingsTest, DamagedFilesAreKeptAsideAndReadAsDefaults) {
     const std::string path = dir + "/settings.json";
     Put(path + ".damaged", "an older damaged file");
     Put(path, text);
-    Errors errors;
+    LogLines log;
     eng::SettingsStore s(path);
     s.Load();
     const std::string label = "file: " + text.substr(0, 40);
     EXPECT_EQ(s.GetInt("LEVEL", 0), 0) << label;
     EXPECT_FALSE(s.savesRefused()) << label;
-    ASSERT_EQ(errors.lines.size(), 1u) << label << "\n" << errors.All();
-    EXPECT_NE(errors.lines[0].find("damaged"), std::string::npos) << errors.lines[0];
-    EXPECT_NE(errors.lines[0].find("kept as " + path + ".damaged"), std::string::npos) << errors.lines[0];
+    ASSERT_EQ(log.errors.size(), 1u) << label << "\n" << log.AllErrors();
+    EXPECT_NE(log.errors[0].find("damaged"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("kept as " + path + ".damaged"), std::string::npos) << log.errors[0];
     EXPECT_EQ(Slurp(path + ".damaged"), text) << label;
     s.SetInt("COIN", 9);
     ASSERT_TRUE(SaveNow(s)) << label;
@@ -111,16 +96,16 @@ TEST(SettingsTest, DamagedFilesAreKeptAsideAndReadAsDefaults) {
   // An empty file holds nothing to keep: defaults, no copy, no message.
   const std::string dir = MakeTempDir("empty");
   Put(dir + "/settings.json", "");
-  Errors errors;
+  LogLines log;
   eng::SettingsStore s(dir + "/settings.json");
   s.Load();
-  EXPECT_TRUE(errors.lines.empty()) << errors.All();
+  EXPECT_TRUE(log.errors.empty()) << log.AllErrors();
   EXPECT_FALSE(fs::exists(dir + "/settings.json.damaged"));
   // No file at all: the same.
   eng::SettingsStore none(dir + "/absent.json");
   none.Load();
   EXPECT_EQ(none.GetInt("LEVEL", 0), 0);
-  EXPECT_TRUE(errors.lines.empty()) << errors.All();
+  EXPECT_TRUE(log.errors.empty()) << log.AllErrors();
 }
 
 // Each value is read (a whole number, brought into the key's bounds) or
@@ -162,7 +147,7 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
     const std::string text =
         std::string("{\"LEVEL\": ") + c.value + ", \"COIN\": 321, \"SOUND\": 0, \"NEWER\": 7}";
     Put(path, text);
-    Errors errors;
+    LogLines log;
     eng::SettingsStore s(path);
     if (c.ranged) s.SetRange("LEVEL", 0, 26);
     s.Load();
@@ -172,11 +157,11 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
     EXPECT_EQ(s.GetInt("COIN", 0), 321) << label;
     EXPECT_EQ(s.GetInt("SOUND", 1), 0) << label;
     if (!c.message.empty()) {
-      ASSERT_EQ(errors.lines.size(), 1u) << label << "\n" << errors.All();
-      EXPECT_NE(errors.lines[0].find(c.message), std::string::npos) << errors.lines[0];
-      EXPECT_NE(errors.lines[0].find(path), std::string::npos) << errors.lines[0];
+      ASSERT_EQ(log.errors.size(), 1u) << label << "\n" << log.AllErrors();
+      EXPECT_NE(log.errors[0].find(c.message), std::string::npos) << log.errors[0];
+      EXPECT_NE(log.errors[0].find(path), std::string::npos) << log.errors[0];
     } else {
-      EXPECT_TRUE(errors.lines.empty()) << label << "\n" << errors.All();
+      EXPECT_TRUE(log.errors.empty()) << label << "\n" << log.AllErrors();
     }
     // The game changes the coins only.
     s.SetInt("COIN", 123);
@@ -201,7 +186,7 @@ TEST(SettingsTest, BoundsSetAfterReadingApplyToTheValuesReadOnly) {
   const std::string dir = MakeTempDir("bounds");
   const std::string path = dir + "/settings.json";
   Put(path, R"({"LEVEL": -5, "COIN": -50})");
-  Errors errors;
+  LogLines log;
   eng::SettingsStore s;
   s.SetRange("COIN", 0, INT_MAX);
   s.Open(path);  // the bounds set before stay
@@ -209,12 +194,12 @@ TEST(SettingsTest, BoundsSetAfterReadingApplyToTheValuesReadOnly) {
   EXPECT_EQ(s.GetInt("LEVEL", 0), -5);
   s.SetRange("LEVEL", 0, 26);  // given after the store is open
   EXPECT_EQ(s.GetInt("LEVEL", 9), 0);
-  EXPECT_EQ(errors.lines.size(), 2u) << errors.All();
+  EXPECT_EQ(log.errors.size(), 2u) << log.AllErrors();
   // What the game itself sets is not clamped.
   s.SetInt("LEVEL", 40);
   s.SetRange("LEVEL", 0, 26);
   EXPECT_EQ(s.GetInt("LEVEL", 0), 40);
-  EXPECT_EQ(errors.lines.size(), 2u) << errors.All();
+  EXPECT_EQ(log.errors.size(), 2u) << log.AllErrors();
 }
 
 // A settings file that cannot be read is never replaced: the error is said
@@ -234,7 +219,7 @@ TEST(SettingsTest, UnreadableFileIsReportedOnceAndNeverReplaced) {
     const std::string path = dir + "/settings.json";
     c.make(path);
     const std::vector<std::string> names = Names(dir);
-    Errors errors;
+    LogLines log;
     eng::SettingsStore s(path);
     s.Load();
     EXPECT_TRUE(s.savesRefused()) << c.name;
@@ -242,9 +227,9 @@ TEST(SettingsTest, UnreadableFileIsReportedOnceAndNeverReplaced) {
     s.SetInt("COIN", 5);
     EXPECT_FALSE(s.Save()) << c.name;
     EXPECT_FALSE(s.Save()) << c.name;
-    ASSERT_EQ(errors.lines.size(), 1u) << c.name << "\n" << errors.All();
-    EXPECT_NE(errors.lines[0].find("cannot read settings file " + path), std::string::npos) << errors.lines[0];
-    EXPECT_NE(errors.lines[0].find("nothing is saved this run"), std::string::npos) << errors.lines[0];
+    ASSERT_EQ(log.errors.size(), 1u) << c.name << "\n" << log.AllErrors();
+    EXPECT_NE(log.errors[0].find("cannot read settings file " + path), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("nothing is saved this run"), std::string::npos) << log.errors[0];
     EXPECT_EQ(Names(dir), names) << c.name;
     EXPECT_EQ(s.GetInt("COIN", 200), 5) << c.name;  // the run itself goes on with what it earns
   }
@@ -262,14 +247,14 @@ TEST(SettingsTest, FileWithoutReadPermissionIsNeverReplaced) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
-    Errors errors;
+    LogLines log;
     eng::SettingsStore s(path);
     s.Load();
     s.SetInt("LEVEL", 1);
     int fails = 0;
     if (!s.savesRefused()) fails |= 1;
     if (s.Save()) fails |= 2;
-    if (errors.lines.size() != 1 || errors.lines[0].find("Permission denied") == std::string::npos) fails |= 4;
+    if (log.errors.size() != 1 || log.errors[0].find("Permission denied") == std::string::npos) fails |= 4;
     _exit(fails);
   }
   int status = 0;
@@ -416,13 +401,13 @@ TEST(SettingsTest, FailedWriteLeavesTheOldFile) {
   auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
   s.SetInt("LEVEL", 5);
-  Errors errors;
+  LogLines log;
   const bool saved = SaveNow(s);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved);
-  ASSERT_EQ(errors.lines.size(), 1u) << errors.All();
-  EXPECT_NE(errors.lines[0].find("cannot save settings file " + path), std::string::npos) << errors.lines[0];
+  ASSERT_EQ(log.errors.size(), 1u) << log.AllErrors();
+  EXPECT_NE(log.errors[0].find("cannot save settings file " + path), std::string::npos) << log.errors[0];
   EXPECT_EQ(Slurp(path), before);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"settings.json"});
   EXPECT_TRUE(eng::SettingsStore::FinishWrites()) << "a failure is told once";
@@ -447,16 +432,16 @@ TEST(SettingsTest, StaleTemporaryFileDoesNotMatter) {
 
 // A write that fails on the writer thread is told, once, by the wait.
 TEST(SettingsTest, UnwritableFolderIsReportedNotFatal) {
-  Errors errors;
+  LogLines log;
   eng::SettingsStore s("/proc/blockboat-no-such-folder/settings.json");
   s.SetInt("LEVEL", 1);
   EXPECT_TRUE(s.Save());  // handed over
   EXPECT_FALSE(eng::SettingsStore::FinishWrites());
   EXPECT_EQ(s.GetInt("LEVEL", 0), 1);
-  ASSERT_EQ(errors.lines.size(), 1u) << errors.All();
-  EXPECT_NE(errors.lines[0].find("cannot save settings file /proc/blockboat-no-such-folder/settings.json"),
+  ASSERT_EQ(log.errors.size(), 1u) << log.AllErrors();
+  EXPECT_NE(log.errors[0].find("cannot save settings file /proc/blockboat-no-such-folder/settings.json"),
             std::string::npos)
-      << errors.lines[0];
+      << log.errors[0];
   EXPECT_TRUE(eng::SettingsStore::FinishWrites()) << "a failure is told once";
 }
 

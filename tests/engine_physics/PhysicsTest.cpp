@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "balance/LogCapture.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/PhysicsImpl.h"
 #include "engine/Scene.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -628,7 +628,7 @@ TEST_F(PhysicsTest, ValuesBox2DCannotHoldAreRefusedAndTheWorldStepsOn) {
     block.AddBody();
     block.AddBoxCollider({0.5f, 0.5f});
     s.RunFrame(kFrame);
-    LogCapture log;
+    LogLines log;
     c.apply(block, s);
     for (int i = 0; i < 30; ++i) s.RunFrame(kFrame);
     EXPECT_TRUE(log.HasErrorWith({"physics: refused"})) << (log.errors.empty() ? "" : log.errors.front());
@@ -642,7 +642,7 @@ TEST_F(PhysicsTest, ValuesBox2DCannotHoldAreRefusedAndTheWorldStepsOn) {
 
 // A body refused for where it stands is made once it stands somewhere usable.
 TEST_F(PhysicsTest, ABodyRefusedForItsPlaceIsMadeOnceThePlaceIsUsable) {
-  LogCapture log;
+  LogLines log;
   Object& block = Box("Block", {std::nanf(""), 1.0f}, BodyType::Dynamic);
   Run(2);
   EXPECT_EQ(B2(block), nullptr);

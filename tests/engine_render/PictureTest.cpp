@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Shot.h"
 #include "engine/Object.h"
 #include "engine/Particles.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"
 #include "engine/Ui.h"
 #include "engine/assets/Art.h"
+#include "support/Shot.h"
 
 using eng::Color;
 using eng::Object;
@@ -204,7 +204,7 @@ TEST_F(PictureTest, ParticlesOfShownEmittersAreDrawn) {
   eng::Emitter& em = StillSquares(o, {1, 0, 1, 1});
   em.worldSpace = false;
   em.Emit(1);
-  if (em.particleCount() == 0) GTEST_SKIP() << "emitters do not emit yet";
+  ASSERT_EQ(em.particleCount(), 1) << "an emitter told to emit one particle has it";
   shot::Picture p = shot::Take(scene, "particles");
   EXPECT_TRUE(shot::Near(At(p, {2, 1}), {255, 0, 255}, 30)) << shot::Describe(At(p, {2, 1}));
   // Local particles go along with their object.

@@ -1,12 +1,15 @@
 // The painter's own rasteriser: quads land where SDL's renderer puts them
 // (turn and mirror alike), neighbouring pieces meet without seam or
 // overlap, blending is straight-alpha "over", sampling stays inside its
-// window, scaled copies match direct drawing, and pictures asked for while
-// the workers make them are the painted ones.
+// window, scaled copies match direct drawing, a frame drawn band by band
+// matches one drawn whole, and pictures asked for while the workers make
+// them are the painted ones.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/RendererPictures.h"
@@ -172,6 +175,55 @@ TEST(Raster, SamplesStayInsideTheirWindowAndCopiesMatchDirectDrawing) {
   EXPECT_EQ(viaCopy.px, direct.px);
   copies.Sweep(200, 120);
   EXPECT_EQ(copies.size(), 0u);
+}
+
+TEST(Raster, AFrameDrawnInBandsIsTheFrameDrawnInOne) {
+  // A picture of every alpha, turned, tinted and clipped pieces across
+  // band edges, over a fill; the target's rows are wider than the frame
+  // and what lies beyond the frame stays untouched.
+  std::vector<uint32_t> px(32 * 32);
+  for (int i = 0; i < 32 * 32; ++i)
+    px[i] = (static_cast<uint32_t>(i * 7 % 256) << 24) | (static_cast<uint32_t>(i % 32 * 8) << 16) | 0x4000u |
+            static_cast<uint32_t>(i / 32 * 8 + 7);
+  const RasterImage img = Premultiply(px.data(), 32, 32);
+  struct Item {
+    QuadSpec q;
+    Tint tint;
+    int clip[4];  // left, top, right, bottom
+  };
+  const Item items[] = {{Spec(48, 48, 90, 90, 0.0f), Tint{}, {0, 0, kSide, kSide}},
+                        {Spec(30.4f, 41.7f, 37, 23, 33.0f), Tint{}, {0, 0, kSide, kSide}},
+                        {Spec(60, 20, 50, 30, -71.5f, true), TintOf(1, 0.5f, 0.2f, 0.7f), {10, 5, 80, 90}},
+                        {Spec(50, 70, 13, 41, 185.0f, false, true), TintOf(1, 1, 1, 0.4f), {0, 0, kSide, kSide}},
+                        {Spec(80.5f, 80.5f, 3, 3, 12.0f), Tint{}, {0, 0, kSide, kSide}}};
+  constexpr int kPitch = kSide + 4;
+  constexpr uint32_t kGuard = 0x12345678u;
+  std::vector<uint32_t> one(kSide * kSide), banded(kSide * kPitch, kGuard);
+  RasterTarget direct{one.data(), kSide, kSide, kSide};
+  RasterTarget target{banded.data(), kSide, kSide, kPitch};
+  BandedFrame frame;
+  direct.ClipToAll();
+  target.ClipToAll();
+  FillRect(direct, 0, 0, kSide, kSide, OpaquePixel(20, 90, 160));
+  frame.Fill(target, 0, 0, kSide, kSide, OpaquePixel(20, 90, 160));
+  FillRect(direct, 5, 60, 30, 30, OpaquePixel(200, 10, 10));
+  frame.Fill(target, 5, 60, 30, 30, OpaquePixel(200, 10, 10));
+  for (const Item& it : items) {
+    direct.Clip(it.clip[0], it.clip[1], it.clip[2], it.clip[3]);
+    target.Clip(it.clip[0], it.clip[1], it.clip[2], it.clip[3]);
+    DrawQuad(direct, img, it.q, it.tint);
+    frame.Quad(target, img, it.q, it.tint);
+  }
+  ASSERT_EQ(frame.size(), 2 + std::size(items));
+  for (int bandRows : {7, 32, kSide}) {
+    std::fill(banded.begin(), banded.end(), kGuard);
+    frame.Draw(target, bandRows);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x)
+        ASSERT_EQ(banded[y * kPitch + x], one[y * kSide + x]) << "bands of " << bandRows << " at " << x << "," << y;
+      for (int x = kSide; x < kPitch; ++x) ASSERT_EQ(banded[y * kPitch + x], kGuard);
+    }
+  }
 }
 
 TEST(Pictures, AskedForWhileWorkersMakeThemTheyAreThePaintedOnes) {

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "Shot.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"
 #include "engine/RendererSdl.h"
+#include "support/Shot.h"
 
 using eng::Rect;
 using eng::Vec2;

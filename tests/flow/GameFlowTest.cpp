@@ -6,8 +6,8 @@
 #include "blocks/BlockScript.h"
 #include "engine/Ui.h"
 #include "engine/assets/Sounds.h"
-#include "flow/FlowFixture.h"
 #include "levels/SceneControllerScript.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ eng::Object* StartButton(eng::Scene& s) { return s.FindByName("Canvas")->FindChi
 TEST_F(FlowTest, TitleModeKeepsTheControllerIdle) {
   GameControllerScript::sRestart = false;
   Load();
-  Frames(3);
+  RunFrames(3);
   EXPECT_EQ(Gcs().GetSceneController(), nullptr);
   for (const std::string& s : TakeStatuses()) EXPECT_EQ(s, "OPENING");  // only the title's own
   EXPECT_EQ(S().FindByName("Canvas")->FindChild("LevelText")->text()->text(), "");
@@ -29,7 +29,7 @@ TEST_F(FlowTest, TitleModeKeepsTheControllerIdle) {
 
 TEST_F(FlowTest, FirstFrameBuildsALevelEndingInMadeEnemy) {
   Load();
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(TakeStatuses(), kBuild);
   EXPECT_EQ(Gcs().gameStatus, GS::MADE_ENEMY);
   EXPECT_TRUE(StartButton(S())->activeSelf());
@@ -40,24 +40,24 @@ TEST_F(FlowTest, FirstFrameBuildsALevelEndingInMadeEnemy) {
 
 TEST_F(FlowTest, TeardownWaitsTenFramesThenRebuildsOnTheEleventh) {
   Load();
-  Frames(1);
+  RunFrames(1);
   GameControllerScript& gcs = Gcs();
   StartButton(S())->SetActive(false);  // as pressing start does
   gcs.hitPointArray = {7};             // tables keep their values across the cycle
   TakeTrace();
 
   gcs.SetGameStatus(GS::REQUEST_NEXT);
-  Frames(5);
+  RunFrames(5);
   EXPECT_EQ(gcs.GetAllObjectDestoryCounter(), 5);
   gcs.SetGameStatus(GS::REQUEST_NEXT);  // entering again restarts the count
   EXPECT_EQ(gcs.GetAllObjectDestoryCounter(), 0);
-  Frames(10);
+  RunFrames(10);
   EXPECT_EQ(gcs.gameStatus, GS::REQUEST_NEXT);
   EXPECT_TRUE(gcs.IsDestoryIndOn());
   EXPECT_EQ(gcs.GetAllObjectDestoryCounter(), 10);
   TakeTrace();
 
-  Frames(1);
+  RunFrames(1);
   std::vector<std::string> expected = {"DESTROY_FINISH", "RE_START"};
   expected.insert(expected.end(), kBuild.begin(), kBuild.end());
   EXPECT_EQ(TakeStatuses(), expected);
@@ -82,7 +82,7 @@ class BattleEndTest : public FlowTest {
  protected:
   void Decide(WinSide winner, float winnerX) {
     Load();
-    Frames(1);
+    RunFrames(1);
     GameControllerScript& gcs = Gcs();
     eng::Object& player = MakeBoat("BoatP", {winner == WinSide::PLAYER ? winnerX : -5.0f, -2.65f});
     eng::Object& enemy = MakeBoat("BoatE", {winner == WinSide::ENEMY ? winnerX : 5.0f, -2.65f});
@@ -102,10 +102,10 @@ TEST_F(BattleEndTest, DecisionFreesTheLoserAndHoldsTheWinnerUpright) {
   EXPECT_EQ(gcs.shipPlayer->body()->constraints(), eng::kFreezePositionY | eng::kFreezeRotation);
   // The push accelerates: each frame's step is larger than the last (a move
   // takes effect in the physics step that follows).
-  Frames(1);
+  RunFrames(1);
   float lastX = gcs.shipPlayer->position().x, lastStep = 0.0f;
   for (int i = 0; i < 5; ++i) {
-    Frames(1);
+    RunFrames(1);
     const float x = gcs.shipPlayer->position().x;
     EXPECT_GT(x - lastX, lastStep);
     lastStep = x - lastX;
@@ -117,10 +117,10 @@ TEST_F(BattleEndTest, DecisionFreesTheLoserAndHoldsTheWinnerUpright) {
 TEST_F(BattleEndTest, PushEndsOnlyOncePastTheLimit) {
   // At exactly 5.05 the push goes on; the frame after, the boat is past it.
   Decide(WinSide::PLAYER, GameControllerScript::WIN_PUSH_LIMIT_X);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Gcs().shipPlayer->position().x, GameControllerScript::WIN_PUSH_LIMIT_X);
   EXPECT_EQ(Gcs().gameStatus, GS::DECIDED_LOSE);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Gcs().gameStatus, GS::DISPLAY_WIN);
 }
 
@@ -135,14 +135,14 @@ TEST_F(BattleEndTest, AWinStoresTheNextLevelAndALossKeepsIt) {
     NewStore();
     eng::E().settings().SetInt("LEVEL", 4);
     Decide(c.winner, c.x);
-    Frames(2);
+    RunFrames(2);
     GameControllerScript& gcs = Gcs();
     EXPECT_EQ(gcs.gameStatus, GS::DISPLAY_WIN);
     EXPECT_EQ(eng::E().settings().GetInt("LEVEL", -1), c.storedAfter);
     EXPECT_EQ(S().Find("Canvas/LevelText")->text()->text(), c.label);
     // The rebuilt level is the stored one.
     gcs.SetGameStatus(GS::REQUEST_NEXT);
-    Frames(11);
+    RunFrames(11);
     EXPECT_EQ(gcs.gameStatus, GS::MADE_ENEMY);
     EXPECT_EQ(GameControllerScript::sLevel, c.storedAfter);
     EXPECT_EQ(S().Find("Canvas/LevelText")->text()->text(), c.label);
@@ -152,9 +152,9 @@ TEST_F(BattleEndTest, AWinStoresTheNextLevelAndALossKeepsIt) {
 TEST_F(BattleEndTest, WinnerBoatGoneShowsThePanelAtOnce) {
   Decide(WinSide::ENEMY, 3.0f);
   S().Destroy(Gcs().shipEnemy.get());
-  Frames(1);  // still there in this frame's step
+  RunFrames(1);  // still there in this frame's step
   EXPECT_EQ(Gcs().gameStatus, GS::DECIDED_LOSE);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Gcs().gameStatus, GS::DISPLAY_WIN);
   EXPECT_EQ(eng::E().settings().GetInt("LEVEL", 0), 0);
 }
@@ -174,20 +174,20 @@ eng::Object& MakeEngine(eng::Scene& s, eng::Vec2 at, int hp, int max) {
 
 TEST_F(FlowTest, GaugesShowEngineHitPointsInTheBattle) {
   Load();
-  Frames(1);
+  RunFrames(1);
   GameControllerScript& gcs = Gcs();
   gcs.enginePlayer = MakeEngine(S(), {-6.0f, -1.5f}, 75, 100).ref();
   gcs.engineEnemy = MakeEngine(S(), {6.0f, -1.5f}, 0, 0).ref();  // no starting value: left alone
   gcs.SetGameStatus(GS::START_ACTION);
   EXPECT_TRUE(S().Find("Canvas/Gauge"));
-  Frames(1);
+  RunFrames(1);
   EXPECT_FLOAT_EQ(gcs.gaugePlayer->fillAmount(), 0.75f);
   EXPECT_FLOAT_EQ(gcs.gaugeEnemy->fillAmount(), 1.0f);
 }
 
 TEST_F(FlowTest, EndOfConstructionJoinsEachBoatToItsEngine) {
   Load();
-  Frames(1);
+  RunFrames(1);
   GameControllerScript& gcs = Gcs();
   eng::Object& boat = MakeBoat("BoatP", {-5.0f, -2.65f});
   eng::Object& engine = MakeEngine(S(), {-6.0f, -1.5f}, 100, 100);
@@ -206,7 +206,7 @@ TEST_F(FlowTest, EndOfConstructionJoinsEachBoatToItsEngine) {
 
 TEST_F(FlowTest, EnginePositionByFlag) {
   Load();
-  Frames(1);
+  RunFrames(1);
   GameControllerScript& gcs = Gcs();
   gcs.enginePlayer = nullptr;
   EXPECT_EQ(gcs.GetEnginePosition(true), eng::Vec2());
@@ -245,19 +245,19 @@ TEST_F(FlowTest, StatTablesThroughTheController) {
 TEST_F(FlowTest, CompatibilityMatrixIsBuiltOnTheScreen) {
   CompatibilityScript::sCompatibilityArray.clear();
   Load();
-  Frames(1);
+  RunFrames(1);
   ASSERT_EQ(CompatibilityScript::sCompatibilityArray.size(), static_cast<size_t>(BLOCK_ID_COUNT));
   EXPECT_EQ(CompatibilityScript::sCompatibilityArray[ToIndex(BlockId::STONE_BLOCK)][ToIndex(WeaponId::ROCK_WEAPON)], 500);
 }
 
 TEST_F(FlowTest, AllLevelsWonLoadsTheEndingAndBuildsNothingMore) {
   Load();
-  Frames(1);
+  RunFrames(1);
   const int last = Gcs().GetSceneController()->GetLastSceneNumber();
   eng::E().settings().SetInt("LEVEL", last + 1);
   Load();
   TakeTrace();
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(TakeStatuses(), std::vector<std::string>{"RE_START"});
   for (auto& spawn : TakeTrace("spawn")) {
     EXPECT_NE(spawn["value"], "ShipPref(Clone)");
@@ -268,7 +268,7 @@ TEST_F(FlowTest, AllLevelsWonLoadsTheEndingAndBuildsNothingMore) {
   // The ending's controller: a restart cycle does nothing more.
   auto* ending = S().FindByName("GameController")->Get<EndingGameControllerScriptInhGameControllerScript>();
   ASSERT_NE(ending, nullptr);
-  Frames(1);
+  RunFrames(1);
   TakeTrace();
   ending->SetGameStatus(GS::DESTROY_FINISH);
   EXPECT_EQ(TakeStatuses(), (std::vector<std::string>{"DESTROY_FINISH", "RE_START"}));
@@ -283,12 +283,12 @@ class DebugTextTest : public FlowTest {
 TEST_F(DebugTextTest, StatusNamesArePrefixedNewestFirst) {
   GameControllerScript::sRestart = false;
   Load();
-  Frames(1);
+  RunFrames(1);
   const std::string title = S().Find("Canvas/DebugLog")->text()->text();
   EXPECT_EQ(title.substr(title.size() - 9), "--start--") << title;
   GameControllerScript::sRestart = true;
   Load();
-  Frames(1);
+  RunFrames(1);
   const std::string text = S().Find("Canvas/DebugLog")->text()->text();
   EXPECT_EQ(text.rfind("MADE_ENEMY\nMAKING_ENEMY\nREQUEST_MAKE_SCENE\nRE_START\n--start--", 0), 0u) << text;
 }
@@ -301,13 +301,13 @@ TEST_F(DebugTextTest, StatusNamesArePrefixedNewestFirst) {
 TEST_F(FlowTest, RebuildLeavesNothingOfTheOldLevelBehind) {
   eng::E().settings().SetInt("LEVEL", 3);  // no instruction overlay, which only the start button removes
   Load();
-  Frames(90);
+  RunFrames(90);
   const int afterFirstBuild = S().liveObjectCount();
   for (int round = 0; round < 2; ++round) {
     Gcs().SetGameStatus(GS::REQUEST_NEXT);
-    Frames(12);
+    RunFrames(12);
     EXPECT_EQ(Gcs().gameStatus, GS::MADE_ENEMY);
-    Frames(78);
+    RunFrames(78);
     EXPECT_EQ(S().liveObjectCount(), afterFirstBuild) << "round " << round;
   }
   int engineShapes = 0;
@@ -325,12 +325,7 @@ TEST_F(FlowTest, AMutedBattleSynthesisesNoSound) {
   Load();
   bool battle = false;
   for (int frame = 0; frame < 3 * 60 * 60 && Gcs().GetGameStatus() != GS::DISPLAY_WIN; ++frame) {
-    eng::Engine& e = eng::E();
-    e.BeginFrame(eng::kFixedStep);
-    e.input().BeginFrame();
-    eng::RoutePointerEvents(S(), e.input());
-    S().RunFrame(eng::kFixedStep);
-    e.ApplyPendingScreen();
+    RunFrames(1);
     battle = battle || Gcs().GetGameStatus() == GS::START_ACTION;
   }
   eng::E().mutableOptions().autoplay = false;

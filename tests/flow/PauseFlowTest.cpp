@@ -8,8 +8,8 @@
 #include "blocks/BlockScript.h"
 #include "engine/Audio.h"
 #include "engine/Ui.h"
-#include "flow/FlowFixture.h"
 #include "screens/PauseScript.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class PauseFlowTest : public FlowTest {
  protected:
   void Key(eng::Key k) {
     eng::E().input().KeyDown(k);
-    Play(1);
+    RunFrames(1);
     eng::E().input().KeyUp(k);
   }
   // A click on a shown button, as the headless script makes it.
@@ -29,7 +29,7 @@ class PauseFlowTest : public FlowTest {
     const eng::Vec2 px = S().camera().WorldToScreen(b->object().position());
     eng::E().input().MouseDown(px);
     eng::E().input().MouseUp(px);
-    Play(1);
+    RunFrames(1);
     return true;
   }
   bool Shown(std::string_view path) { return S().Find(path) != nullptr; }
@@ -40,13 +40,13 @@ class PauseFlowTest : public FlowTest {
     eng::E().settings().SetInt(GameControllerScript::LEVEL, level);
     eng::E().settings().SetInt(GameControllerScript::COIN, coins);
     Load();
-    for (int i = 0; i < 10 && Gcs().GetGameStatus() != GameStatus::MADE_ENEMY; ++i) Play(1);
+    for (int i = 0; i < 10 && Gcs().GetGameStatus() != GameStatus::MADE_ENEMY; ++i) RunFrames(1);
     ASSERT_EQ(Gcs().GetGameStatus(), GameStatus::MADE_ENEMY);
   }
   // Into the battle with the boats as they stand, then `frames` of it.
   void Fight(int frames) {
     Gcs().TestStartActionTrue();
-    Play(frames);
+    RunFrames(frames);
     ASSERT_TRUE(Gcs().IsActionStart());
   }
 
@@ -90,7 +90,7 @@ TEST_F(PauseFlowTest, PausedBattleStandsStillFor600FramesAndGoesOnAfterResume) {
   const Snapshot before = Take();
   ASSERT_FALSE(before.hitPoints.empty());
   TakeTrace();
-  Play(600);
+  RunFrames(600);
   EXPECT_TRUE(Take() == before);
   EXPECT_TRUE(TakeTrace("hp").empty());
   EXPECT_TRUE(TakeTrace("status").empty());
@@ -100,7 +100,7 @@ TEST_F(PauseFlowTest, PausedBattleStandsStillFor600FramesAndGoesOnAfterResume) {
   Key(eng::Key::Escape);
   EXPECT_FALSE(Pause().IsPaused());
   EXPECT_TRUE(Take() == before);
-  Play(60);
+  RunFrames(60);
   EXPECT_FALSE(S().paused());
   EXPECT_FALSE(Take() == before);
   EXPECT_EQ(S().Find(PANEL), nullptr);
@@ -115,7 +115,7 @@ TEST_F(PauseFlowTest, ButtonBackKeyAndFocusLossPauseAndThePanelResumes) {
   const Snapshot before = Take();
   ASSERT_TRUE(Click("ResumeButton"));
   EXPECT_TRUE(Take() == before) << "the frame of the resume press stays paused";
-  Play(1);
+  RunFrames(1);
   EXPECT_FALSE(S().paused());
 
   Key(eng::Key::Back);
@@ -126,7 +126,7 @@ TEST_F(PauseFlowTest, ButtonBackKeyAndFocusLossPauseAndThePanelResumes) {
   // A lost focus pauses, and losing it again does not resume.
   for (int i = 0; i < 2; ++i) {
     eng::E().input().FocusLost();
-    Play(1);
+    RunFrames(1);
     EXPECT_TRUE(Pause().IsPaused()) << i;
   }
   // Presses on what lies under the panel reach nothing.
@@ -137,7 +137,7 @@ TEST_F(PauseFlowTest, ButtonBackKeyAndFocusLossPauseAndThePanelResumes) {
 TEST_F(PauseFlowTest, NoPauseOnTheTitleNorOnceTheBattleIsDecided) {
   GameControllerScript::sRestart = false;
   Load();
-  Play(2);
+  RunFrames(2);
   EXPECT_FALSE(Shown("Canvas/PauseButton"));
   Key(eng::Key::Escape);
   EXPECT_FALSE(S().paused());
@@ -147,7 +147,7 @@ TEST_F(PauseFlowTest, NoPauseOnTheTitleNorOnceTheBattleIsDecided) {
   StartLevel(0, 200);
   Gcs().winSide = WinSide::PLAYER;
   Gcs().SetGameStatus(GameStatus::DECIDED_LOSE);
-  Play(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown("Canvas/PauseButton"));
   Key(eng::Key::Escape);
   EXPECT_FALSE(S().paused());
@@ -167,13 +167,13 @@ TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
     SCOPED_TRACE(c.name);
     const int coins = eng::E().settings().GetInt(GameControllerScript::COIN);
     ASSERT_TRUE(Click("Canvas/StartingButton"));
-    Play(90);
+    RunFrames(90);
     Gcs().SaveCoin(-25);  // as a purchase takes it
     if (c.battle) Fight(300);
     ASSERT_TRUE(Click("Canvas/PauseButton"));
     TakeTrace();
     ASSERT_TRUE(Click("RetryButton"));
-    Play(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
+    RunFrames(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
     const std::vector<std::string> statuses = TakeStatuses();
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.front(), "REQUEST_NEXT");
@@ -183,9 +183,30 @@ TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
     EXPECT_EQ(S().Find("DiamondDisplay/CanvasPref/CoinCount")->text()->text(), std::to_string(coins - 25));
     EXPECT_EQ(S().Find("Canvas/LevelText")->text()->text(), "Level:3");
     EXPECT_TRUE(TakeTrace("ad").empty());
-    Play(60);  // particles of the last attempt run out
+    RunFrames(60);  // particles of the last attempt run out
     EXPECT_EQ(Shown(), fresh);
   }
+}
+
+// The instruction overlay of the first levels goes with the start button,
+// and a retry leaves exactly the one the rebuilt level puts up.
+TEST_F(PauseFlowTest, InstructionOverlaysGoWithStartAndRetryLeavesOne) {
+  const auto overlays = [this](std::string_view name) {
+    return Shown().count(std::string(name));
+  };
+  StartLevel(0, 200);
+  EXPECT_EQ(overlays("InstObjectE(Clone)"), 1u);
+  ASSERT_TRUE(Click("Canvas/StartingButton"));
+  RunFrames(1);
+  EXPECT_EQ(overlays("InstObjectE(Clone)"), 0u);
+
+  StartLevel(1, 200);
+  EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
+  ASSERT_TRUE(Click("Canvas/PauseButton"));
+  ASSERT_TRUE(Click("RetryButton"));
+  RunFrames(GameControllerScript::DESTROY_WAIT_FRAMES + 3);
+  ASSERT_EQ(Gcs().GetGameStatus(), GameStatus::MADE_ENEMY);
+  EXPECT_EQ(overlays("InstObject3E(Clone)"), 1u);
 }
 
 TEST_F(PauseFlowTest, SoundChoiceIsStoredAndKeptThroughAReset) {
@@ -202,7 +223,7 @@ TEST_F(PauseFlowTest, SoundChoiceIsStoredAndKeptThroughAReset) {
 
   // The next pause shows the stored choice; a reset of the progress keeps it.
   ASSERT_TRUE(Click("ResumeButton"));
-  Play(1);
+  RunFrames(1);
   ASSERT_TRUE(Click("Canvas/PauseButton"));
   EXPECT_EQ(S().Find(sound)->image()->spriteName(), "ButtonSoundOff");
   Gcs().ResetSettingsStore();
@@ -218,14 +239,14 @@ TEST_F(PauseFlowTest, TitleButtonLeavesForTheTitleWithTheProgressKept) {
   ASSERT_TRUE(Click("Canvas/PauseButton"));
   ASSERT_TRUE(Click("TitleButton"));
   EXPECT_FALSE(GameControllerScript::sRestart);
-  Play(1);
+  RunFrames(1);
   EXPECT_FALSE(S().paused());
   EXPECT_EQ(Gcs().GetGameStatus(), GameStatus::OPENING);
   EXPECT_TRUE(Shown("Canvas/PlayButton"));
   EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::LEVEL), 4);
   EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::COIN), 321);
   ASSERT_TRUE(Click("Canvas/PlayButton"));
-  Play(1);
+  RunFrames(1);
   EXPECT_EQ(Gcs().GetGameStatus(), GameStatus::MADE_ENEMY);
   EXPECT_EQ(S().Find("Canvas/LevelText")->text()->text(), "Level:5");
 }

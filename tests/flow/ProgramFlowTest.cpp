@@ -2,8 +2,8 @@
 // the title keeps the controller idle, a finished game opens the ending; and
 // the safety net of the game screen.
 #include "engine/Templates.h"
-#include "flow/FlowFixture.h"
 #include "screens/GameSceneLayout.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ float DropBlock(eng::Scene& s, eng::Vec2 at, const char* layer) {
   block.AddBody().SetType(eng::BodyType::Dynamic);
   block.AddBoxCollider({0.5f, 0.5f});
   eng::Ref<eng::Object> ref = block.ref();
-  for (int i = 0; i < 120; ++i) {
-    eng::E().BeginFrame(eng::kFixedStep);
-    s.RunFrame(eng::kFixedStep);
-  }
+  RunFrames(120);
   return ref ? ref->position().y : -100.0f;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Templates.h"
 #include "engine/Ui.h"
 #include "flow/EngineHpTrace.h"
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class ProgressTest : public FlowTest {
     for (const char* name : {"GetDaimondParticlePref", "UseDaimondParticlePref"})
       if (!eng::HasTemplate(name)) eng::RegisterTemplate(name, [](eng::Object&) {});
     Load();
-    Frames(1);
+    RunFrames(1);
     TakeTrace();
   }
   std::string CoinText() { return S().Find("DiamondDisplay/CanvasPref/CoinCount")->text()->text(); }
@@ -42,6 +42,8 @@ TEST_F(ProgressTest, SaveCoinStaysWithinZeroAndTheIntRange) {
     const char* effect;  // "" for none
   } cases[] = {
       {10, -25, 0, "UseDaimondParticlePref(Clone)"},
+      {10, -11, 0, "UseDaimondParticlePref(Clone)"},  // just below 0
+      {10, -15, 0, "UseDaimondParticlePref(Clone)"},  // 5 below
       {100, 25, 125, "GetDaimondParticlePref(Clone)"},
       {40, 0, 40, ""},
       {INT_MAX - 5, 100, INT_MAX, "GetDaimondParticlePref(Clone)"},

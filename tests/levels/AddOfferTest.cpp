@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/AddBoardScript.h"
-#include "levels/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ class AddOfferTest : public GameSceneFixture {
   void BuyAndLand() {
     Press("Canvas/AddOkButton");
     ASSERT_NE(Moving(), nullptr);
-    Frames(1);
+    RunFrames(1);
     Land();
-    Frames(1);
+    RunFrames(1);
   }
   std::string Text(const char* part) {
     eng::Object* o = BoardPart(part);
@@ -41,7 +41,7 @@ TEST_F(AddOfferTest, CoinsEqualToThePriceBuyTheOnlyAddShape) {
   BuildOwnShapes();
   EXPECT_EQ(Status(), GameStatus::MAKING_PLAYER_ADD);
   ASSERT_NE(Board(), nullptr);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Text("Canvas/PriceText"), "25");
   EXPECT_EQ(Text("Canvas/AddBlockText"), " Add Block  ");
   EXPECT_TRUE(Shown(BoardPart("Canvas/AddOkButton")));
@@ -59,7 +59,7 @@ TEST_F(AddOfferTest, CoinsEqualToThePriceBuyTheOnlyAddShape) {
   ASSERT_NE(Moving(), nullptr);
   EXPECT_EQ(Moving()->name(), "ShapeT2Pref(Clone)");
   EXPECT_EQ(scs->GetBeforeBlock(), nullptr);  // add shapes come without a preview
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Board(), nullptr);
   Land();  // the slot after the only add shape is empty: the battle starts
   EXPECT_EQ(Status(), GameStatus::START_ACTION);
@@ -75,7 +75,7 @@ TEST_F(AddOfferTest, TheBoardSaysWhichOfferOfHowManyItShows) {
 
   // Skipping to an offer that looks the same still moves the count on.
   Press("Canvas/NextButton");
-  Frames(1);
+  RunFrames(1);
   ASSERT_NE(Board(), nullptr);
   ASSERT_NE(Board()->FindChild("ShapeL1Pref(Clone)"), nullptr);
   EXPECT_EQ(Text("Canvas/OfferCountText"), "2 / 3");
@@ -84,12 +84,12 @@ TEST_F(AddOfferTest, TheBoardSaysWhichOfferOfHowManyItShows) {
   EXPECT_EQ(Text("Canvas/OfferCountText"), "3 / 3");
   EXPECT_FALSE(Shown(BoardPart("Canvas/NextButton")));
   Press("Canvas/CloseButton");
-  Frames(1);
+  RunFrames(1);
 
   // The help list counts on its own, and a shortage board keeps its count.
   gcs->SaveCoin(-Coins());
   scs->HandleHelpBlock();
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(Shown(BoardPart("Canvas/ShortageMessage")));
   EXPECT_EQ(Text("Canvas/OfferCountText"), "1 / " + std::to_string(scs->GetAllScene().CountShapes(4, BlockType::HELP)));
 }
@@ -114,9 +114,9 @@ TEST_F(AddOfferTest, ShortageEndsThePhaseAndTheBoardGoesAfterTwoSeconds) {
   EXPECT_EQ(Text("Canvas/ShortageMessage"), "Shortage");
   EXPECT_EQ(Coins(), 24);
 
-  Frames(115);  // 1.92 s
+  RunFrames(115);  // 1.92 s
   EXPECT_NE(Board(), nullptr);
-  Frames(10);
+  RunFrames(10);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_EQ(Status(), GameStatus::START_ACTION);
 }
@@ -126,7 +126,7 @@ TEST_F(AddOfferTest, ClosingAShortageBoardDoesNotEndThePhaseTwice) {
   BuildOwnShapes();
   ASSERT_EQ(Status(), GameStatus::START_ACTION);
   Press("Canvas/CloseButton");
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_EQ(Status(), GameStatus::START_ACTION);
 }
@@ -145,17 +145,17 @@ TEST_F(AddOfferTest, PricesDoubleWithEveryPurchaseUpTo200) {
 
   // Skipping doesn't raise the price; closing starts the battle.
   Press("Canvas/NextButton");
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(scs->price, 200);
   Press("Canvas/CloseButton");
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_EQ(Status(), GameStatus::START_ACTION);
 
   // The help phase restarts at 50.
   scs->HandleHelpBlock();
   EXPECT_EQ(Status(), GameStatus::MAKING_PLAYER_HELP);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Text("Canvas/AddBlockText"), "  Help Block  ");
   EXPECT_EQ(Text("Canvas/PriceText"), "50");
   paid.clear();

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "DesignFixture.h"
 #include "levels/LevelCatalogue.h"
 #include "shapes/ShapeLayouts.h"
 #include "shapes/ShapeScript.h"
+#include "support/DesignFixture.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ class DesignScreen : public DesignFixture {
   void Press(eng::Vec2 world) {
     eng::E().input().MouseMove(Pixels(world));
     eng::E().input().MouseDown(Pixels(world));
-    Frames(1);
+    RunFrames(1);
   }
   void MoveTo(eng::Vec2 world) {
     eng::E().input().MouseMove(Pixels(world));
-    Frames(1);
+    RunFrames(1);
   }
   void Release(eng::Vec2 world) {
     eng::E().input().MouseMove(Pixels(world));
     eng::E().input().MouseUp(Pixels(world));
-    Frames(1);
+    RunFrames(1);
   }
   void Drag(eng::Vec2 from, eng::Vec2 to) {
     Press(from);
@@ -40,7 +40,7 @@ class DesignScreen : public DesignFixture {
   void Key(eng::Key k, eng::Vec2 pointer) {
     eng::E().input().MouseMove(Pixels(pointer));
     eng::E().input().KeyDown(k);
-    Frames(1);
+    RunFrames(1);
     eng::E().input().KeyUp(k);
   }
   void Click(const char* path) {
@@ -93,7 +93,7 @@ TEST_F(DesignScreen, DragFromThePaletteThenMoveTurnAndDelete) {
   EXPECT_EQ(shape->name(), "ShapeT1Pref(Clone)");
   EXPECT_EQ(shape->position(), eng::Vec2(-3.0f, 0.5f));  // on the grid the export writes
   EXPECT_EQ(editor->selected(), shape);
-  Frames(1);
+  RunFrames(1);
   ASSERT_FALSE(shape->children().empty());  // built as a design shape
   EXPECT_FALSE(shape->Get<ShapeScript>()->DESIGN_TEST);
 
@@ -104,7 +104,7 @@ TEST_F(DesignScreen, DragFromThePaletteThenMoveTurnAndDelete) {
   const eng::Vec2 target = grab + eng::Vec2{6.0f, -0.5f} + offset;
   EXPECT_EQ(shape->position(), eng::Vec2(DesignScript::SnapToGrid(target.x), DesignScript::SnapToGrid(target.y)));
   EXPECT_GT(shape->position().x, 0.0f);
-  Frames(1);
+  RunFrames(1);
   EXPECT_LT(shape->localScale().x, 0.0f);
 
   // Keys act on the shape under the pointer.
@@ -120,20 +120,20 @@ TEST_F(DesignScreen, DragFromThePaletteThenMoveTurnAndDelete) {
 
 TEST_F(DesignScreen, DroppingBackOnThePaletteThrowsTheShapeAway) {
   Drag(CellOf("ShapeO1Pref"), CellOf("ShapeZ2Pref"));
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(editor->Shapes().empty());
   Drag(CellOf("ShapeO1Pref"), {-4.0f, 0.0f});
   ASSERT_EQ(editor->Shapes().size(), 1u);
-  Frames(1);
+  RunFrames(1);
   eng::Object* shape = editor->Shapes()[0];
   Drag(OnBlock(shape), CellOf("ShapeT3Pref"));
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(editor->Shapes().empty());
 }
 
 TEST_F(DesignScreen, ButtonsTurnAndDeleteTheSelectedShape) {
   Drag(CellOf("ShapeL2Pref"), {-2.0f, 1.0f});
-  Frames(1);
+  RunFrames(1);
   eng::Object* shape = editor->selected();
   ASSERT_NE(shape, nullptr);
   Click("Canvas/TurnLeftButton");
@@ -143,7 +143,7 @@ TEST_F(DesignScreen, ButtonsTurnAndDeleteTheSelectedShape) {
   Click("Canvas/TurnRightButton");
   EXPECT_EQ(shape->localRotation(), 270.0f);
   Click("Canvas/DeleteButton");
-  Frames(1);
+  RunFrames(1);
   EXPECT_TRUE(editor->Shapes().empty());
   EXPECT_EQ(editor->selected(), nullptr);
 }
@@ -165,7 +165,7 @@ TEST_F(DesignScreen, SceneNumberByKeysAndButtonsStaysWithinTheCatalogue) {
   EXPECT_EQ(design->readSceneNuber, LevelCatalogue::LAST_SCENE_NUMBER);
   Key(eng::Key::Num7, {});  // 257 is no scene: a new number starts
   EXPECT_EQ(design->readSceneNuber, 7);
-  Frames(120);
+  RunFrames(120);
   Key(eng::Key::Num2, {});  // typed long after the last digit
   Key(eng::Key::Num9, {});  // 29: past the last scene, a new number starts
   EXPECT_EQ(design->readSceneNuber, 9);
@@ -177,7 +177,7 @@ TEST_F(DesignScreen, ReadButtonReplacesWhatIsOnTheScreen) {
   Drag(CellOf("ShapeH1Pref"), {-2.0f, 1.0f});
   editor->SetSceneNumber(2);
   Click("Canvas/ReadButton");
-  Frames(35);
+  RunFrames(35);
   LevelCatalogue catalogue;
   catalogue.MakeAllScene();
   const int expected = catalogue.CountShapes(2, BlockType::ORIGINAL) + catalogue.CountShapes(2, BlockType::ENEMY);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "DesignFixture.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/LevelCatalogueStatements.h"
 #include "levels/SceneControllerScript.h"
+#include "support/DesignFixture.h"
 
 namespace {
 
@@ -134,8 +134,8 @@ TEST_F(Design, AMissingFolderIsReportedAndTheScreenGoesOn) {
   EXPECT_TRUE(design->lastWriteFailed());
   EXPECT_FALSE(std::filesystem::exists(exportDir));  // not created
   const std::string folder = exportDir.lexically_normal().string();
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors.back().find(folder), std::string::npos) << errors.back();
+  ASSERT_FALSE(log->errors.empty());
+  EXPECT_NE(log->errors.back().find(folder), std::string::npos) << log->errors.back();
   eng::Object* message = scene().Find(DesignScript::MESSAGE_TEXT_PATH);
   ASSERT_NE(message, nullptr);
   EXPECT_NE(message->text()->text().find(folder), std::string::npos) << message->text()->text();
@@ -143,7 +143,7 @@ TEST_F(Design, AMissingFolderIsReportedAndTheScreenGoesOn) {
   EXPECT_EQ(shape.name(), "ShapeT1Pref");
   EXPECT_EQ(shape.position(), eng::Vec2(-4.0f, 0.0f));
 
-  Frames(3);
+  RunFrames(3);
   std::filesystem::create_directories(exportDir);
   design->OnClickWrite();
   EXPECT_FALSE(design->lastWriteFailed());
@@ -182,7 +182,7 @@ TEST_F(Design, AWriteThatCannotCompleteAppendsNothing) {
     c.inject(exportDir);
     std::vector<std::string> before;
     for (const auto& entry : fs::directory_iterator(exportDir)) before.push_back(entry.path().filename().string());
-    errors.clear();
+    log->errors.clear();
 
     design->OnClickWrite();
     EXPECT_TRUE(design->lastWriteFailed());
@@ -195,8 +195,8 @@ TEST_F(Design, AWriteThatCannotCompleteAppendsNothing) {
     EXPECT_EQ(after, before);  // no temporary left
     EXPECT_EQ(design->lastMessage().rfind("Not written: ", 0), 0u) << design->lastMessage();
     EXPECT_NE(design->lastMessage().find(c.reason), std::string::npos) << design->lastMessage();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.back().find(c.reason), std::string::npos) << errors.back();
+    ASSERT_EQ(log->errors.size(), 1u);
+    EXPECT_NE(log->errors.back().find(c.reason), std::string::npos) << log->errors.back();
     fs::permissions(exportDir, fs::perms(0755));
   }
 }
@@ -223,7 +223,7 @@ TEST_F(Design, AppendsOnANewLineAndKeepsTheFilesAsTheyAre) {
   // next write starts its header on a line of its own.
   for (eng::Object* o : scene().AllObjects())
     if (o->name() == "ShapeX1Pref") scene().Destroy(o);
-  Frames(1);
+  RunFrames(1);
   fs::remove(exportDir / PLAYER);
   design->OnClickWrite();
   design->OnClickWrite();
@@ -289,7 +289,7 @@ TEST_F(Design, EveryCatalogueSceneReadsAndWritesBackUnchanged) {
     EXPECT_EQ(FileText(PLAYER), player);
     EXPECT_EQ(FileText(ENEMY), enemy);
     // A second write of the same arrangement adds the very same text.
-    Frames(2);
+    RunFrames(2);
     design->OnClickWrite();
     EXPECT_EQ(FileText(PLAYER), player + player);
     EXPECT_EQ(FileText(ENEMY), enemy + enemy);

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "levels/GameSceneFixture.h"
-#include "balance/LogCapture.h"
+#include "support/GameSceneFixture.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ class SceneAssemblyTest : public GameSceneFixture {
       } else {
         BoardPart("Canvas/AddOkButton")->button()->onClick();
         EXPECT_EQ(Moving() ? Moving()->name() : "", Clone(offered));
-        Frames(1);
+        RunFrames(1);
         Land();
       }
-      Frames(1);
+      RunFrames(1);
     }
     return boards;
   }
@@ -77,12 +77,12 @@ TEST_F(SceneAssemblyTest, EveryListOfEverySceneIsServedToItsEmptySlot) {
     }
     EXPECT_EQ(served, c.original);
     EXPECT_EQ(scs->GetBeforeBlock(), nullptr);
-    Frames(1);
+    RunFrames(1);
 
     EXPECT_EQ(WalkOffers(static_cast<int>(BlockType::ADD)), c.add);
     EXPECT_EQ(Status(), GameStatus::START_ACTION);
     scs->HandleHelpBlock();
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(WalkOffers(static_cast<int>(BlockType::HELP)), c.help);
     EXPECT_EQ(Status(), GameStatus::MADE_PLAYER_HELP);
   }
@@ -135,7 +135,7 @@ TEST_F(SceneAssemblyTest, HeightLimitReachedAtExactly2_75) {
   EXPECT_EQ(Moving()->name(), "ShapeT7Pref(Clone)");
   EXPECT_EQ(Moving()->position().x, -2.5f);
 
-  LogCapture log;
+  LogLines log;
   Land(2.75f);
   EXPECT_TRUE(scs->heightFull);
   EXPECT_EQ(scs->tmpHeght, 2.75f);
@@ -209,7 +209,7 @@ TEST_F(SceneAssemblyTest, LayoutViewerShowsSolutionAndEnemyBoatThenTurnsThem) {
   eng::Object* enemyT6 = scs->designShapes()[6].get();
   EXPECT_EQ(enemyT6->position(), eng::Vec2(3.5f, -1.5f));  // no lift
   EXPECT_EQ(enemyT6->rotation(), 0.0f);
-  Frames(31);  // turned after half a second
+  RunFrames(31);  // turned after half a second
   EXPECT_FLOAT_EQ(scs->designShapes()[2].get()->rotation(), 180.0f);
   EXPECT_FLOAT_EQ(enemyT6->rotation(), 90.0f);
 

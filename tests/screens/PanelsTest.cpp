@@ -11,7 +11,7 @@
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
 #include "screens/DisplaySetting.h"
-#include "screens/ScreenTestKit.h"
+#include "support/ScreenTestKit.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(DisplayRefitTest, AResizedWindowIsFittedAfreshNotOnTopOfTheOldFit) {
   ASSERT_GT(scene.camera().halfHeight(), 6.0f);
   for (const auto& [w, h] : {std::pair{2400, 1080}, std::pair{1920, 1080}, std::pair{1024, 768}}) {
     scene.camera().SetScreenSize(w, h);
-    Frames(1);
+    RunFrames(1);
     const DisplaySetting::Fit f = DisplaySetting::FitFor(static_cast<float>(w), static_cast<float>(h), 5.0f);
     EXPECT_FLOAT_EQ(ds.rectR, f.rectR) << w << "x" << h;
     EXPECT_FLOAT_EQ(scene.camera().halfHeight(), f.halfHeight) << w << "x" << h;
@@ -85,7 +85,7 @@ class PanelTest : public ::testing::Test {
   void SetUp() override {
     FreshRun("ab", "finish");
     LoadPolicyScreen();
-    Frames(LOAD_FRAMES + 2);
+    RunFrames(LOAD_FRAMES + 2);
     gcs = Controller();
     ASSERT_NE(gcs, nullptr);
     log = std::make_unique<LogLines>();
@@ -110,7 +110,7 @@ TEST_F(PanelTest, ConfirmingThePanelEndsTheGameOnceAndTakesItAway) {
   ASSERT_TRUE(Click("DisplayWinPref(Clone)/LoseCanvas/OkButton"));
   Click("DisplayWinPref(Clone)/LoseCanvas/OkButton");
   EXPECT_EQ(log->Count("END_ACTION"), 1);
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown("DisplayWinPref(Clone)"));
   EXPECT_EQ(log->Count("END_ACTION"), 1);
 }
@@ -118,7 +118,7 @@ TEST_F(PanelTest, ConfirmingThePanelEndsTheGameOnceAndTakesItAway) {
 TEST_F(PanelTest, WinCanvasConfirmsTheSameWay) {
   eng::Object* panel = eng::E().scene().Instantiate("DisplayWinPref");
   panel->FindChild("WinCanvas")->SetActive(true);
-  Frames(1);
+  RunFrames(1);
   ASSERT_TRUE(Click("DisplayWinPref(Clone)/WinCanvas/OkButton"));
   EXPECT_EQ(log->Count("END_ACTION"), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(PanelTest, WinCanvasConfirmsTheSameWay) {
 TEST_F(PanelTest, BoardAnnouncesTheNextPayInTheDeviceLanguage) {
   gcs->adsCounter = 1;
   eng::E().scene().Instantiate("MessageBoardPref");
-  Frames(1);
+  RunFrames(1);
   eng::Object* number = eng::E().scene().Find("MessageBoardPref(Clone)/Canvas/CoinNumber");
   eng::Object* words = eng::E().scene().Find("MessageBoardPref(Clone)/Canvas/Text");
   ASSERT_TRUE(number && words);
@@ -137,15 +137,15 @@ TEST_F(PanelTest, BoardAnnouncesTheNextPayInTheDeviceLanguage) {
 TEST_F(PanelTest, BoardPlayTakesTheBoardAwayAsTheVideoStarts) {
   gcs->gameStatus = GameStatus::END_ACTION;
   eng::E().scene().Instantiate("MessageBoardPref");
-  Frames(1);
+  RunFrames(1);
   ASSERT_TRUE(Click("MessageBoardPref(Clone)/Canvas/PlayButton"));
   EXPECT_TRUE(eng::AdShowing());
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown("MessageBoardPref(Clone)"));
   EXPECT_TRUE(Shown(eng::kAdSkipButtonPath));
   // Skipping the video moves the game on without coins.
   ASSERT_TRUE(Click(eng::kAdSkipButtonPath));
-  Frames(2);
+  RunFrames(2);
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::REQUEST_NEXT);
   EXPECT_EQ(StoredCoins(), 200);
 }

@@ -15,7 +15,7 @@
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
 #include "screens/OpeningControllerScript.h"
-#include "screens/ScreenTestKit.h"
+#include "support/ScreenTestKit.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class TitleTest : public ::testing::Test {
 
 TEST_F(TitleTest, TitleShowsTheLogoBoatsAndButtons) {
   eng::E().LoadScreenNow("GameScene");
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Status(), GameStatus::OPENING);
   auto* title = Find<OpeningControllerScript>("OpeningController");
   ASSERT_NE(title, nullptr);
@@ -62,21 +62,21 @@ TEST_F(TitleTest, TitleShowsTheLogoBoatsAndButtons) {
 
 TEST_F(TitleTest, LogoSwingsFirst151ThenEvery301Frames) {
   eng::E().LoadScreenNow("GameScene");
-  Frames(1);  // builds the logo and rocks it once
+  RunFrames(1);  // builds the logo and rocks it once
   auto* title = Find<OpeningControllerScript>("OpeningController");
   ASSERT_NE(title, nullptr);
   eng::Object* shape = title->LogoShape(0);
   ASSERT_NE(shape, nullptr);
   auto angle = [&] { return shape->localRotation(); };
-  Frames(150);
+  RunFrames(150);
   EXPECT_NEAR(angle(), -15.1f, 1e-3) << "first swing: 151 frames from the middle";
-  Frames(1);
+  RunFrames(1);
   EXPECT_NEAR(angle(), -15.0f, 1e-3) << "the swing turned";
-  Frames(300);
+  RunFrames(300);
   EXPECT_NEAR(angle(), 15.0f, 1e-3) << "second swing: 301 frames";
-  Frames(150);
+  RunFrames(150);
   EXPECT_NEAR(angle(), 0.0f, 2e-3) << "back through the starting angle";
-  Frames(151);
+  RunFrames(151);
   EXPECT_NEAR(angle(), -15.1f, 2e-3) << "and every swing after lasts 301 frames";
   // Every logo shape rocks alike.
   for (int i = 1; i < LOGO_SHAPES; ++i) EXPECT_NEAR(title->LogoShape(i)->localRotation(), angle(), 1e-4);
@@ -86,21 +86,21 @@ TEST_F(TitleTest, ResetOnlyKeepsTheTitleAndPlayThenStartsAtLevelOne) {
   eng::E().settings().SetInt(GameControllerScript::LEVEL, 7);
   eng::E().settings().SetInt(GameControllerScript::COIN, 40);
   eng::E().LoadScreenNow("GameScene");
-  Frames(2);
+  RunFrames(2);
   ASSERT_TRUE(Click("Canvas/ResetButton"));
   ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::LEVEL));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::COIN));
   EXPECT_FALSE(GameControllerScript::sRestart);
   EXPECT_TRUE(eng::E().pendingScreen().empty());
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(Status(), GameStatus::OPENING);
   EXPECT_TRUE(Shown("Canvas/PlayButton"));
   EXPECT_TRUE(Shown("Canvas/ResetNotice"));
 
   ASSERT_TRUE(Click("Canvas/PlayButton"));
   EXPECT_TRUE(GameControllerScript::sRestart);
-  Frames(2);  // the screen loads, then its first frame builds level index 0
+  RunFrames(2);  // the screen loads, then its first frame builds level index 0
   EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
   EXPECT_EQ(Text("Canvas/LevelText"), "Level:1");
   EXPECT_EQ(Text("DiamondDisplay/CanvasPref/CoinCount"), "200");
@@ -112,7 +112,7 @@ TEST_F(TitleTest, ResetsAskBeforeTheyWipeAndTheCounterFollowsAtOnce) {
   eng::E().settings().SetInt(GameControllerScript::LEVEL, 7);
   eng::E().settings().SetInt(GameControllerScript::COIN, 500);
   eng::E().LoadScreenNow("GameScene");
-  Frames(2);
+  RunFrames(2);
   const char* coinCount = "DiamondDisplay/CanvasPref/CoinCount";
   ASSERT_EQ(Text(coinCount), "500");
   const char* yes = "ResetConfirmPref(Clone)/Canvas/YesButton";
@@ -121,13 +121,13 @@ TEST_F(TitleTest, ResetsAskBeforeTheyWipeAndTheCounterFollowsAtOnce) {
     SCOPED_TRACE(reset);
     ASSERT_TRUE(Click(reset));
     ASSERT_TRUE(Click(reset)) << "asked twice, one question";
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(CountLive("ResetConfirmPref(Clone)"), 1);
     EXPECT_TRUE(Shown(yes));
     EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::LEVEL), 7);
     EXPECT_FALSE(Shown("Canvas/ResetNotice"));
     ASSERT_TRUE(Click(no));
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(Shown(no));
     EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::LEVEL), 7);
     EXPECT_EQ(eng::E().settings().GetInt(GameControllerScript::COIN), 500);
@@ -135,11 +135,11 @@ TEST_F(TitleTest, ResetsAskBeforeTheyWipeAndTheCounterFollowsAtOnce) {
   }
 
   ASSERT_TRUE(Click("Canvas/ResetButton"));
-  Frames(1);
+  RunFrames(1);
   ASSERT_TRUE(Click(yes));
   EXPECT_FALSE(eng::E().settings().HasKey(GameControllerScript::LEVEL));
   EXPECT_EQ(Text(coinCount), "200");
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(Shown(yes));
   EXPECT_TRUE(Shown("Canvas/ResetNotice"));
   EXPECT_EQ(Status(), GameStatus::OPENING);
@@ -148,7 +148,7 @@ TEST_F(TitleTest, ResetsAskBeforeTheyWipeAndTheCounterFollowsAtOnce) {
 TEST_F(TitleTest, InAGameTheTitleStaysOutOfSight) {
   GameControllerScript::sRestart = true;
   eng::E().LoadScreenNow("GameScene");
-  Frames(3);
+  RunFrames(3);
   auto* title = Find<OpeningControllerScript>("OpeningController");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->LogoShape(0), nullptr);
@@ -163,7 +163,7 @@ TEST_F(TitleTest, EndingRocksItsLogoAndResetAndPlayStartsOver) {
   eng::E().settings().SetInt(GameControllerScript::COIN, 500);
   GameControllerScript::sRestart = true;
   eng::E().LoadScreenNow("EndingScene");
-  Frames(2);
+  RunFrames(2);
   auto* ending = Find<EndingControllerScript>("EndingController");
   ASSERT_NE(ending, nullptr);
   for (int i = 0; i < LOGO_SHAPES; ++i)
@@ -173,7 +173,7 @@ TEST_F(TitleTest, EndingRocksItsLogoAndResetAndPlayStartsOver) {
 
   ASSERT_TRUE(Click("Canvas/ResetPlayButton"));
   ASSERT_TRUE(Click("ResetConfirmPref(Clone)/Canvas/YesButton"));
-  Frames(2);
+  RunFrames(2);
   EXPECT_EQ(eng::E().scene().screenName(), "GameScene");
   EXPECT_EQ(Status(), GameStatus::MADE_ENEMY);
   EXPECT_EQ(Text("Canvas/LevelText"), "Level:1");

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "blocks/BlockWorld.h"
 #include "engine/Platform.h"
 #include "engine/Render.h"
 #include "screens/GameSceneLayout.h"
+#include "support/BlockWorld.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class LandingTest : public BlockWorld {
   int FramesUntilLanded(ShapeScript* shape, int limit = 600) {
     int n = 0;
     while (!shape->childCollide && n < limit) {
-      Frames(1);
+      RunFrames(1);
       ++n;
     }
     return n;
@@ -54,7 +54,7 @@ TEST_F(LandingTest, OnTheBoatOnce) {
   ParkNextShape(shape);
   EXPECT_EQ(PlayerShapes(), 2);
   scs->SetMoveFast(false);
-  Frames(120);
+  RunFrames(120);
   EXPECT_EQ(PlayerShapes(), 2);  // every later contact of its blocks serves nothing
   for (BlockScript* b : Blocks(shape)) EXPECT_EQ(b->object().body()->type(), eng::BodyType::Dynamic);
   // At rest on the deck (y -2.25): the lowest cells' centres a quarter above it.
@@ -73,7 +73,7 @@ TEST_F(LandingTest, OnAnotherBlock) {
   ASSERT_TRUE(shape->childCollide);
   ParkNextShape(shape);
   EXPECT_GT(Lowest(shape), 0.0f);  // met the shelf, well above the boat
-  Frames(60);
+  RunFrames(60);
   EXPECT_NEAR(Lowest(shape), 0.5f, 0.03f);  // resting on it
   EXPECT_EQ(PlayerShapes(), 3);
   EXPECT_NEAR(shelf->object().position().y, 0.0f, 1e-5f);
@@ -93,7 +93,7 @@ TEST_F(LandingTest, OnTheSafetyNetThenIntoTheSea) {
   EXPECT_LT(Lowest(shape), -2.5f);
   ParkNextShape(shape);
   EXPECT_EQ(PlayerShapes(), 2);
-  Frames(180);
+  RunFrames(180);
   EXPECT_TRUE(Blocks(shape).empty());
   EXPECT_EQ(PlayerShapes(), 2);  // sinking served nothing more
 }
@@ -102,14 +102,14 @@ TEST_F(LandingTest, OnTheSafetyNetThenIntoTheSea) {
 TEST_F(LandingTest, EnemyShapeSettlesOnItsDeck) {
   Ship(Side::Enemy);
   ShapeScript* shape = Shape("ShapeT1Pref", {5.0f, -1.0f}, Side::Enemy);
-  Frames(120);
+  RunFrames(120);
   EXPECT_NEAR(Lowest(shape), -2.0f, 0.03f);
   EXPECT_FALSE(shape->childCollide);
 }
 
 TEST_F(LandingTest, ShowcaseOfBothBoats) {
   eng::E().LoadScreenNow("BlocksShowcase");
-  Frames(150);
+  RunFrames(150);
   int enemyBlocks = 0, restingOnTheBoat = 0;
   for (eng::Object* o : scene().AllObjects()) {
     BlockScript* b = o->Get<BlockScript>();

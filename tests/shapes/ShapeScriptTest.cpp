@@ -7,10 +7,10 @@
 #include <string>
 
 #include "blocks/BlockTemplates.h"
-#include "blocks/BlockWorld.h"
 #include "engine/Render.h"
 #include "shapes/ShapeKinds.h"
 #include "shapes/ShapeLayouts.h"
+#include "support/BlockWorld.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(ShapeScriptTest, EveryLayoutIsBuiltAsCatalogued) {
     for (const shapes::JoinEntry& join : layout.joins)
       EXPECT_EQ(Joined(*children[join.a], *children[join.b]), join.timing == shapes::JoinTiming::AtOnce)
           << "before the first physics step: " << join.a + 1 << " -> " << join.b + 1;
-    Frames(1);
+    RunFrames(1);
     int joints = 0;
     for (eng::Object* child : children) joints += FixedJoints(*child);
     EXPECT_EQ(joints, static_cast<int>(layout.joins.size()));
@@ -125,7 +125,7 @@ TEST_F(ShapeScriptTest, EnemyShapesAreMirroredThenTurned) {
       EXPECT_EQ(children[i]->LayerName(), "EnemyBlock");
       EXPECT_EQ(children[i]->body()->type(), eng::BodyType::Dynamic);
     }
-    Frames(1);
+    RunFrames(1);
     for (const shapes::JoinEntry& join : layout->joins) EXPECT_TRUE(Joined(*children[join.a], *children[join.b]));
   }
 }
@@ -170,7 +170,7 @@ TEST_F(ShapeScriptTest, DummyShapesAreInertAndKeepStill) {
     hy->MakeDummyShape();
     hy->MakePlayerShape();
   }
-  Frames(3);
+  RunFrames(3);
   for (ShapeScript* s : {dummy, hy}) {
     for (BlockScript* b : Blocks(s)) {
       EXPECT_TRUE(b->IsDummyBlock());
@@ -185,7 +185,7 @@ TEST_F(ShapeScriptTest, DummyShapesAreInertAndKeepStill) {
   // Asked for after the blocks exist, a dummy changes nothing.
   ShapeScript* ordinary = Shape("ShapeT1Pref", {2, 2});
   ordinary->MakeDummyShape();
-  Frames(1);
+  RunFrames(1);
   for (BlockScript* b : Blocks(ordinary)) {
     EXPECT_FALSE(b->IsDummyBlock());
     EXPECT_NE(b->object().body(), nullptr);
@@ -205,14 +205,14 @@ TEST_F(ShapeScriptTest, DesignTestMirrorsRightOfTheMiddle) {
     ShapeScript* shape = go->Get<ShapeScript>();
     shape->DESIGN_TEST = true;
     go->SetPosition({c.x, 1.0f});
-    Frames(1);
+    RunFrames(1);
     EXPECT_FALSE(shape->DESIGN_TEST);
     EXPECT_TRUE(shape->IsDummyShape());
     EXPECT_EQ(Blocks(shape).size(), 4u);
     EXPECT_TRUE(Blocks(shape)[0]->IsDummyBlock());
     EXPECT_FLOAT_EQ(go->localScale().x, c.scaleX);
     go->SetPosition({c.scaleX < 0 ? -1.0f : 1.0f, 1.0f});  // moved to the other side: follows
-    Frames(1);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(go->localScale().x, -c.scaleX);
     scene().Destroy(go);
   }
@@ -230,11 +230,11 @@ TEST_F(ShapeScriptTest, JoinLinesAndLateJoins) {
   EXPECT_TRUE(Near(lines[0]->line()->point(1), {4.5f, 1}));
   scs->LineMode = false;
 
-  Frames(1);
+  RunFrames(1);
   std::vector<BlockScript*> b = Blocks(shape);
   ASSERT_FALSE(Joined(b[1]->object(), b[3]->object()));
   shape->ConnectBody(&b[1]->object(), &b[3]->object());  // after the first physics step: lost
-  Frames(2);
+  RunFrames(2);
   EXPECT_FALSE(Joined(b[1]->object(), b[3]->object()));
 }
 
@@ -267,12 +267,12 @@ TEST_F(ShapeScriptTest, SteeredShapeWaitsThenSinks) {
     scs->SetMoveFast(c.fast);
     const float y0 = steered->object().position().y;
     const int waitFrames = static_cast<int>(std::lround(1.0f / c.dt));
-    Frames(waitFrames - 1, c.dt);
+    RunFrames(waitFrames - 1, c.dt);
     EXPECT_FLOAT_EQ(steered->object().position().y, y0) << "still waiting";
-    Frames(2, c.dt);
+    RunFrames(2, c.dt);
     const float y1 = steered->object().position().y;
     EXPECT_LT(y1, y0);
-    Frames(waitFrames, c.dt);  // one second of falling
+    RunFrames(waitFrames, c.dt);  // one second of falling
     EXPECT_NEAR(y1 - steered->object().position().y, c.unitsPerSecond, 1e-3f);
     EXPECT_TRUE(Near(bystander->object().position(), {3, 3}));
   }
@@ -280,14 +280,14 @@ TEST_F(ShapeScriptTest, SteeredShapeWaitsThenSinks) {
 
 TEST_F(ShapeScriptTest, FastModeOffReturnsToTheSlowFall) {
   ShapeScript* steered = Serve();
-  Frames(61);
+  RunFrames(61);
   scs->SetMoveFast(true);
   float y = steered->object().position().y;
-  Frames(1);
+  RunFrames(1);
   EXPECT_NEAR(y - steered->object().position().y, 0.05f, 1e-5f);
   scs->SetMoveFast(false);
   y = steered->object().position().y;
-  Frames(1);
+  RunFrames(1);
   EXPECT_NEAR(y - steered->object().position().y, 0.01f, 1e-5f);
 }
 

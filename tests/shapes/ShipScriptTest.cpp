@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "blocks/BlockWorld.h"
 #include "shapes/ShapeTemplates.h"
+#include "support/BlockWorld.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_F(ShipScriptTest, BoatsStandOnTheirSides) {
   EXPECT_EQ(player->body()->type(), eng::BodyType::Kinematic);
   EXPECT_TRUE(Hinged(player));
   // The deck on which the stack stands: flat at y -2.25 across the boat.
-  const float deck = player->TransformPoint({0.0f, shiptuning::kDeckTop}).y;
+  const float deck = player->TransformPoint({0.0f, ship_tuning::kDeckTop}).y;
   EXPECT_NEAR(deck, -2.25f, 1e-5f);
 }
 
@@ -46,7 +46,7 @@ TEST_F(ShipScriptTest, RockingSwings) {
   gcs->gameStatus = GameStatus::OPENING;  // rocks from the first frame
   std::vector<float> angles;
   for (int i = 0; i < 51 + 101 + 101 + 5; ++i) {
-    Frames(1, 0.11f);  // one step a frame
+    RunFrames(1, 0.11f);  // one step a frame
     angles.push_back(player->localRotation());
     EXPECT_NEAR(enemy->localRotation(), -player->localRotation(), 1e-3f);
   }
@@ -63,12 +63,12 @@ TEST_F(ShipScriptTest, StillDuringConstruction) {
   eng::Object* player = Ship(Side::Player);
   for (GameStatus gs : {GameStatus::MAKING_PLAYER, GameStatus::MADE_PLAYER_ADD, GameStatus::MADE_SCENE}) {
     gcs->gameStatus = gs;
-    Frames(40, 0.5f);  // 20 s each
+    RunFrames(40, 0.5f);  // 20 s each
   }
   EXPECT_EQ(player->localRotation(), 0.0f);
   EXPECT_TRUE(Hinged(player));
   gcs->gameStatus = GameStatus::START_ACTION;  // the count starts only now
-  Frames(59, 0.5f);                           // 29.5 s
+  RunFrames(59, 0.5f);                           // 29.5 s
   EXPECT_TRUE(Hinged(player));
 }
 
@@ -78,16 +78,16 @@ TEST_F(ShipScriptTest, AnchorReleasedAfterThirtySeconds) {
   eng::Object* player = Ship(Side::Player);
   eng::Ref<eng::Object> anchor = player->FindChild("AnchorPref/Anchor")->ref();
   gcs->gameStatus = GameStatus::START_ACTION;
-  Frames(60, 0.5f);  // 30.0 s exactly
+  RunFrames(60, 0.5f);  // 30.0 s exactly
   EXPECT_TRUE(Hinged(player));
   EXPECT_EQ(player->localRotation(), 0.0f);
-  Frames(1, 0.5f);
+  RunFrames(1, 0.5f);
   EXPECT_FALSE(Hinged(player));
   EXPECT_NEAR(player->localRotation(), -0.1f, 1e-5f);
-  Frames(5, 0.5f);
+  RunFrames(5, 0.5f);
   ASSERT_TRUE(anchor);  // released, not removed
   anchor->SetPosition({-5.0f, -20.01f});  // once it has sunk out of the box it goes
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(anchor);
   ASSERT_NE(player->FindChild("AnchorPref"), nullptr);
 }
@@ -95,11 +95,11 @@ TEST_F(ShipScriptTest, AnchorReleasedAfterThirtySeconds) {
 TEST_F(ShipScriptTest, RemoveAnchorTakesTheWholePart) {
   eng::Object* ship = Ship(Side::Enemy);
   ship->Get<ShipScript>()->RemoveAnchor();
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(ship->FindChild("AnchorPref"), nullptr);
   ship->Get<ShipScript>()->DropAnchor();  // finds nothing, does nothing
   gcs->gameStatus = GameStatus::OPENING;
-  Frames(5, 0.11f);
+  RunFrames(5, 0.11f);
   EXPECT_NEAR(ship->localRotation(), 0.5f, 1e-4f);  // the title's boats rock without anchors
 }
 
@@ -114,14 +114,14 @@ TEST_F(ShipScriptTest, ClearedAndBoxed) {
     eng::Object* ship = Ship(Side::Player);
     eng::Ref<eng::Object> ref = ship->ref();
     ship->SetPosition(c.at);
-    Frames(1);
+    RunFrames(1);
     EXPECT_EQ(static_cast<bool>(ref), c.stays);
     if (ref) scene().Destroy(ref.get());
-    Frames(1);
+    RunFrames(1);
   }
   eng::Ref<eng::Object> ship = Ship(Side::Enemy)->ref();
   gcs->allObjectDestroyInd = true;
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(ship);
   gcs->allObjectDestroyInd = false;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Pieces several test modules share: a collector of the game's log lines, and
-// a screen whose "GameController" carries an idle game controller and scene
+// A screen whose "GameController" carries an idle game controller and scene
 // controller (their hooks off, so no level is built; tests set the status and
 // call the controllers themselves).
 #include <string>
@@ -9,32 +8,12 @@
 
 #include "app/Registry.h"
 #include "engine/Engine.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "flow/GameControllerScript.h"
 #include "levels/SceneControllerScript.h"
 #include "support/RunProgram.h"
-
-// Collects log lines while alive: every line in `lines`, error lines also in `errors`.
-class LogLines : public eng::LogSink {
- public:
-  LogLines() { eng::SetLogSink(this); }
-  ~LogLines() override { eng::SetLogSink(nullptr); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  void OnLog(std::string_view line, bool error) override {
-    lines.emplace_back(line);
-    if (error) errors.emplace_back(line);
-  }
-  int Count(std::string_view line) const {
-    int n = 0;
-    for (const std::string& l : lines) n += l == line ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> lines, errors;
-};
 
 // Configures a headless, muted, English run on a fresh data folder, registers
 // the game and registers the idle screen `screenName`.

@@ -16,7 +16,6 @@
 #include "app/Registry.h"
 #include "blocks/BlockScript.h"
 #include "engine/Engine.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -24,6 +23,8 @@
 #include "flow/GameStatus.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShapeTemplates.h"
+#include "support/Frames.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -49,18 +50,6 @@ const Drop kArmoury[] = {
     {"ShapeS3Pref", {3.05f, 0.5f}},
 };
 
-class Lines : public eng::LogSink {
- public:
-  Lines() { eng::SetLogSink(this); }
-  ~Lines() override { eng::SetLogSink(nullptr); }
-  void OnLog(std::string_view line, bool error) override {
-    ++count[std::string(line)];
-    if (error) errors.emplace_back(line);
-  }
-  std::map<std::string, int> count;
-  std::vector<std::string> errors;
-};
-
 class Battle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,13 +68,6 @@ class Battle : public ::testing::Test {
     GameControllerScript::sRestart = false;
     eng::E().OpenTrace("/dev/null");  // later tests print nothing
     std::cout.rdbuf(oldCout_);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::E().BeginFrame(eng::kFixedStep);
-      eng::E().scene().RunFrame(eng::kFixedStep);
-      eng::E().ApplyPendingScreen();
-    }
   }
   void Arm(eng::Scene& scene, bool enemy) {
     for (const Drop& d : kArmoury) {
@@ -110,21 +92,21 @@ class Battle : public ::testing::Test {
 };
 
 TEST_F(Battle, EveryWeaponOnBothBoatsFightsUntilAnEngineDies) {
-  Lines log;
+  LogLines log;
   eng::E().settings().SetInt(GameControllerScript::LEVEL, 0);
   eng::Scene& scene = eng::E().LoadScreenNow("GameScene");
   eng::Object* gc = scene.Find("GameController");
   ASSERT_NE(gc, nullptr);
   GameControllerScript* gcs = gc->Get<GameControllerScript>();
-  for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) Frames(1);
+  for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) RunFrames(1);
   ASSERT_EQ(gcs->GetGameStatus(), GameStatus::MADE_ENEMY);
   Arm(scene, false);
   Arm(scene, true);
-  Frames(240);  // everything settles
+  RunFrames(240);  // everything settles
   gcs->TestStartActionTrue();
 
   int frames = 0;
-  for (; frames < 150 * 60 && gcs->GetGameStatus() != GameStatus::DECIDED_LOSE; ++frames) Frames(1);
+  for (; frames < 150 * 60 && gcs->GetGameStatus() != GameStatus::DECIDED_LOSE; ++frames) RunFrames(1);
   EXPECT_EQ(gcs->GetGameStatus(), GameStatus::DECIDED_LOSE) << "undecided after " << frames << " frames";
   EXPECT_NE(gcs->winSide, WinSide::YET);
 
@@ -142,7 +124,7 @@ TEST_F(Battle, EveryWeaponOnBothBoatsFightsUntilAnEngineDies) {
 
   for (const char* line : {"PoisonEffect", "Thunder Lighting", "Crab Trigger0", "Crab Trigger1", "Crab Trigger 2",
                            "Heal"})
-    EXPECT_GT(log.count[line], 0) << line;
+    EXPECT_GT(log.Count(line), 0) << line;
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 
   // Spent effects and released clouds clear themselves away: what is left
@@ -170,13 +152,13 @@ class EnemyShellReach : public Battle {
     eng::E().settings().SetInt(GameControllerScript::LEVEL, 0);
     eng::Scene& scene = eng::E().LoadScreenNow("GameScene");
     GameControllerScript* gcs = scene.Find("GameController")->Get<GameControllerScript>();
-    for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) Frames(1);
+    for (int i = 0; i < 10 && gcs->GetGameStatus() != GameStatus::MADE_ENEMY; ++i) RunFrames(1);
     for (eng::Object* o : scene.AllObjects())
       if (BlockScript* b = o->Get<BlockScript>(); b && b->IsEnemyBlock() && b->blockId != BlockId::ENGINE_BLOCK)
         scene.Destroy(o);
     eng::Object* enemyEngine = gcs->engineEnemy->FindChild("EngineBlockPref(Clone)");
     eng::Object* playerEngine = gcs->enginePlayer->FindChild("EngineBlockPref(Clone)");
-    Frames(120);  // the engines settle on their decks
+    RunFrames(120);  // the engines settle on their decks
     // The rocking turns the enemy's boat clockwise when it lifts its bow.
     gcs->shipEnemy->SetRotation(-enemyTilt);
     enemyEngine->body()->SetType(eng::BodyType::Kinematic);
@@ -186,7 +168,7 @@ class EnemyShellReach : public Battle {
     std::vector<eng::Ref<eng::Object>> pellets;
     std::vector<eng::Vec2> last;
     for (int frame = 0; frame < 6 * 60; ++frame) {
-      Frames(1);
+      RunFrames(1);
       if (pellets.empty())
         for (eng::Object* o : scene.AllObjects())
           if (o->name() == "SmallEngineWeaponPref(Clone)") pellets.push_back(o->ref());
@@ -203,7 +185,7 @@ class EnemyShellReach : public Battle {
 TEST_F(EnemyShellReach, WithTheBoatsLevelThePelletsComeDownOnThePlayersBoat) {
   const Result r = Fire(0.0f);
   ASSERT_EQ(r.ends.size(), 5u);
-  const float bow = -GameControllerScript::SHIP_X + shiptuning::kDeckHalfWidth;
+  const float bow = -GameControllerScript::SHIP_X + ship_tuning::kDeckHalfWidth;
   for (eng::Vec2 p : r.ends) {
     EXPECT_LT(p.x, bow + 0.3f) << p.x << ", " << p.y;  // across the gap
     EXPECT_GT(p.y, -3.3f) << p.x << ", " << p.y;       // on the boat, not in the sea

@@ -2,9 +2,9 @@
 // flame, healing, the sleep charm and the thunder cloud with its bolt.
 #include <cmath>
 
+#include "support/WeaponWorld.h"
 #include "weapons/BurstWeapons.h"
 #include "weapons/FieldWeapons.h"
-#include "weapons/WeaponWorld.h"
 
 namespace {
 
@@ -19,21 +19,21 @@ WeaponScript* Hold(WeaponScript* w) {
 
 TEST_F(Burst, ABombBurstsOneAndAHalfSecondsAfterItsFirstTouchAndNeverUntouched) {
   BlockScript* thrower = LoneBlock("BombBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* bomb = Hold(Launch(thrower));
   ASSERT_NE(bomb, nullptr);
   const eng::Ref<eng::Object> alive = bomb->object().ref();
-  Frames(300);  // flying free for five seconds
+  RunFrames(300);  // flying free for five seconds
   EXPECT_TRUE(alive);
   EXPECT_EQ(CountLive("BombEffectParticlePref(Clone)"), 0);
 
   eng::Object& ship = scene().CreateObject("Ship");
   Touch(*bomb, ship);  // anything will do
-  Frames(30);
+  RunFrames(30);
   Touch(*bomb, ship);  // a second touch does not restart the fuse
-  Frames(58);          // 88 frames after the first touch
+  RunFrames(58);          // 88 frames after the first touch
   EXPECT_TRUE(alive);
-  Frames(3);
+  RunFrames(3);
   EXPECT_FALSE(alive);
   std::vector<eng::Object*> clouds = Live("BombEffectParticlePref(Clone)");
   ASSERT_EQ(clouds.size(), 1u);
@@ -45,16 +45,16 @@ TEST_F(Burst, TheCloudHurtsOnlyTheOtherSidesBlocksAndOnlyInTheBattle) {
   BlockScript* thrower = LoneBlock("BombBlockPref", {-3.0f, 0.0f});
   BlockScript* ours = LoneBlock("MetalBlockPref", {0.0f, 3.5f});
   BlockScript* theirs = LoneBlock("MetalBlockPref", {0.0f, 2.5f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* bomb = Hold(Launch(thrower));
   bomb->object().SetPosition({0.0f, 3.0f});  // between the two blocks
   eng::Object& ship = scene().CreateObject("Ship");
   Touch(*bomb, ship);
-  Frames(95);
+  RunFrames(95);
   std::vector<eng::Object*> clouds = Live("BombEffectParticlePref(Clone)");
   ASSERT_EQ(clouds.size(), 1u);
   EXPECT_EQ(clouds[0]->emitter()->collidesWith, eng::LayerMask({"EnemyBlock"}));
-  Frames(60);
+  RunFrames(60);
   EXPECT_GT(Lost(theirs), 0);
   EXPECT_EQ(Lost(theirs) % 3000, 0) << Lost(theirs);  // impact 300 a particle at the normal rate
   EXPECT_EQ(Lost(ours), 0);
@@ -62,7 +62,7 @@ TEST_F(Burst, TheCloudHurtsOnlyTheOtherSidesBlocksAndOnlyInTheBattle) {
   // A cloud's hits count only while the battle runs.
   BlockScript* target = LoneBlock("MetalBlockPref", {5.0f, 5.0f}, Side::Enemy);
   BlockScript* second = LoneBlock("BombBlockPref", {-3.0f, -3.0f});
-  Frames(1);
+  RunFrames(1);
   eng::Object* cloud = scene().Instantiate("BombEffectParticlePref", second->weaponObject.get());
   ASSERT_NE(cloud, nullptr);
   cloud->Get<BombEffectScript>()->SetUp();
@@ -76,11 +76,11 @@ TEST_F(Burst, TheCloudHurtsOnlyTheOtherSidesBlocksAndOnlyInTheBattle) {
 
 TEST_F(Burst, AnEnemyBombsCloudLooksForThePlayersBlocks) {
   BlockScript* thrower = LoneBlock("BombBlockPref", {3.0f, 0.0f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* bomb = Hold(Launch(thrower));
   eng::Object& ship = scene().CreateObject("Ship");
   Touch(*bomb, ship);
-  Frames(92);
+  RunFrames(92);
   std::vector<eng::Object*> clouds = Live("BombEffectParticlePref(Clone)");
   ASSERT_EQ(clouds.size(), 1u);
   EXPECT_TRUE(clouds[0]->Get<BombEffectScript>()->isEnemy);
@@ -89,24 +89,24 @@ TEST_F(Burst, AnEnemyBombsCloudLooksForThePlayersBlocks) {
 
 TEST_F(Burst, AnEggHatchesOnceTwoSecondsAfterItsFirstBounce) {
   BlockScript* mother = LoneBlock("MotherFireBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* egg = Hold(Launch(mother));
   ASSERT_NE(egg, nullptr);
   const eng::Ref<eng::Object> alive = egg->object().ref();
   eng::Object& ship = scene().CreateObject("Ship");
   Touch(*egg, ship);
-  Frames(30);
+  RunFrames(30);
   Touch(*egg, ship);
-  Frames(30);
+  RunFrames(30);
   Touch(*egg, ship);
-  Frames(57);  // 117 frames after the first bounce
+  RunFrames(57);  // 117 frames after the first bounce
   EXPECT_TRUE(alive);
   EXPECT_EQ(CountLive("ShapeS1Pref(Clone)"), 0);
-  Frames(4);
+  RunFrames(4);
   EXPECT_FALSE(alive);
   EXPECT_EQ(CountLive("ShapeS1Pref(Clone)"), 1);
   EXPECT_EQ(CountLive("BirthEffectParticlePref(Clone)"), 1);
-  Frames(240);
+  RunFrames(240);
   EXPECT_EQ(CountLive("ShapeS1Pref(Clone)"), 1);
 }
 
@@ -126,14 +126,14 @@ TEST_F(Burst, WhatHatchesIsAFullBlockOfTheEggsSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mother) + (c.side == Side::Enemy ? " enemy" : " player"));
     BlockScript* mother = LoneBlock(c.mother, {c.side == Side::Enemy ? 3.0f : -3.0f, 0.0f}, c.side);
-    Frames(1);
+    RunFrames(1);
     WeaponScript* egg = Hold(Launch(mother));
     ASSERT_NE(egg, nullptr);
     EXPECT_EQ(egg->IsEnemyWeapon(), c.side == Side::Enemy);
     const eng::Vec2 at = egg->object().position();
     eng::Object& ship = scene().CreateObject("Ship");
     Touch(*egg, ship);
-    Frames(125);
+    RunFrames(125);
     std::vector<eng::Object*> shapes = Live(c.shape);
     ASSERT_EQ(shapes.size(), 1u);
     eng::Object* shape = shapes[0];
@@ -150,7 +150,7 @@ TEST_F(Burst, WhatHatchesIsAFullBlockOfTheEggsSide) {
     EXPECT_NEAR(shape->position().x, at.x, 1e-3f);
     scene().Destroy(shape);
     scene().Destroy(mother->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
@@ -168,18 +168,18 @@ TEST_F(Burst, TheCrabSwellsForThreeSecondsAndShrinksForThree) {
   }
 
   BlockScript* crab = LoneBlock("CrabBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* w = Launch(crab);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->object().parent(), &crab->object());  // it never leaves its block
   EXPECT_EQ(w->object().body(), nullptr);
   const eng::Ref<eng::Object> alive = w->object().ref();
-  Frames(89);  // 1.5 s
+  RunFrames(89);  // 1.5 s
   EXPECT_NEAR(w->object().localScale().x, 2.5f, 0.02f);
   EXPECT_NEAR(w->object().localScale().y, 1.75f, 0.01f);
-  Frames(268);  // 5.95 s
+  RunFrames(268);  // 5.95 s
   EXPECT_TRUE(alive);
-  Frames(4);
+  RunFrames(4);
   EXPECT_FALSE(alive);
 }
 
@@ -188,13 +188,13 @@ TEST_F(Burst, ACrabSwellingIntoAnEnemyBlockHurtsIt) {
   BlockScript* crab = LoneBlock("CrabBlockPref", {-3.0f, 0.0f});
   BlockScript* wood = LoneBlock("WoodBlockPref", {-2.0f, 0.0f}, Side::Enemy);
   crab->MakeBlockCompulsory();  // a landed block, resting like its neighbour
-  Frames(60);                   // both at rest
+  RunFrames(60);                   // both at rest
   Launch(crab);
   int frames = 0;
-  while (Lost(wood) == 0 && frames < 180) Frames(1), ++frames;
+  while (Lost(wood) == 0 && frames < 180) RunFrames(1), ++frames;
   EXPECT_GT(frames, 120);  // it reaches the block after about 2.1 s
   EXPECT_EQ(CountLive("CrabEffectParticlePref(Clone)"), 1);
-  Frames(60);
+  RunFrames(60);
   EXPECT_EQ(Lost(wood), 1500);  // once for its one entry; impact 150
   EXPECT_EQ(log.Count("Crab Trigger0"), 1);
   EXPECT_EQ(log.Count("Crab Trigger1"), 1);
@@ -218,19 +218,19 @@ TEST_F(Burst, CrabAndFireBurnOutTheirOwnBlockFromTheFourthLaunch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.block) + " after " + std::to_string(c.earlier));
     BlockScript* b = LoneBlock(c.block, {-3.0f, 0.0f});
-    Frames(1);
+    RunFrames(1);
     for (int i = 0; i < c.earlier; ++i) b->SetWeaponLaunched();  // the earlier launches
     ASSERT_NE(Launch(b), nullptr);
     EXPECT_EQ(b->GetWeaponLaunchTime(), c.earlier + 1);
     EXPECT_EQ(Lost(b), c.lost);
     scene().Destroy(b->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
 TEST_F(Burst, AFlameGrowsAtLaunchAndClearsAwayAfterItsBlast) {
   BlockScript* fire = LoneBlock("FireBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* flame = Loaded(fire);
   ASSERT_NE(flame, nullptr);
   EXPECT_FLOAT_EQ(flame->object().emitter()->startSize, 0.2f);
@@ -239,8 +239,40 @@ TEST_F(Burst, AFlameGrowsAtLaunchAndClearsAwayAfterItsBlast) {
   EXPECT_FLOAT_EQ(flame->object().emitter()->startSize, 1.5f);
   EXPECT_EQ(flame->object().parent(), &fire->object());  // stays on its block
   const eng::Ref<eng::Object> alive = flame->object().ref();
-  Frames(300);
+  RunFrames(300);
   EXPECT_FALSE(alive);
+}
+
+// A fire block hatched inside the other boat: the other side's blocks stand
+// above, below and behind it and diagonally ahead. Its flames fly clear of
+// them as a jet; a block straight ahead takes them.
+TEST_F(Burst, TheFlameFliesClearOfItsNeighboursAndBurnsWhatStandsAhead) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const eng::Vec2 around[] = {{0.0f, 0.5f}, {0.0f, -0.5f}, {-0.5f, 0.0f}, {-0.5f, 0.5f},
+                              {-0.5f, -0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a block ahead" : "nothing ahead");
+    BlockScript* fire = LoneBlock("FireBlockPref", at);
+    std::vector<BlockScript*> neighbours;
+    for (const eng::Vec2 d : around) neighbours.push_back(LoneBlock("WoodBlockPref", at + d, Side::Enemy));
+    BlockScript* ahead = blocked ? LoneBlock("MetalBlockPref", at + eng::Vec2{0.5f, 0.0f}, Side::Enemy) : nullptr;
+    RunFrames(1);
+    WeaponScript* flame = Launch(fire);
+    ASSERT_NE(flame, nullptr);
+    const eng::Emitter& e = *flame->object().emitter();
+    RunFrames(29);  // half a second of the blast: eight flames
+    for (const BlockScript* n : neighbours) EXPECT_EQ(Lost(n), 0);
+    if (blocked) {
+      EXPECT_LE(e.particleCount(), 1);
+      EXPECT_GE(Lost(ahead), 7 * 40);  // impact 20 at metal's rate of 2 tenths, a flame
+    } else {
+      EXPECT_GE(e.particleCount(), 7);
+    }
+    for (BlockScript* b : neighbours) scene().Destroy(b->object().parent());
+    if (ahead) scene().Destroy(ahead->object().parent());
+    scene().Destroy(fire->object().parent());
+    RunFrames(1);
+  }
 }
 
 TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
@@ -248,7 +280,7 @@ TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   BlockScript* healer = LoneBlock("HealBlockPref", {-3.0f, 0.0f});
   BlockScript* full = LoneBlock("WoodBlockPref", {-3.0f, 3.0f});
   BlockScript* hurt = LoneBlock("WoodBlockPref", {-3.0f, 4.0f});
-  Frames(1);
+  RunFrames(1);
   hurt->DecreaseHP(500, WeaponId::BULLET_WEAPON);  // 5000 down
   auto* heal = Loaded<HealWeaponScriptInhWepaonScript>(healer);
   ASSERT_NE(heal, nullptr);
@@ -264,6 +296,45 @@ TEST_F(Burst, HealingNeverGoesPastFullAndReachesOnlyItsOwnSide) {
   EXPECT_EQ(Lost(hurt), 3000);
 }
 
+// The ten crosses rain on the block standing on the healer and on that
+// block's neighbours, or on the healer and its neighbours when nothing stands
+// on it, on either boat (the other side's healer is mirrored): they fall for a
+// while before the first lands, several blocks share them, each of the ten
+// lands, and a healer with a block on it gets none.
+TEST_F(Burst, HealingRainsOnTheBlocksAroundItsTargetAndEveryCrossLands) {
+  const eng::Vec2 at{-3.0f, 0.0f};
+  const struct {
+    const char* name;
+    std::vector<eng::Vec2> around;
+    bool healerShielded;
+  } cases[] = {
+      {"a row on the healer", {{-0.5f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}}, true},
+      {"nothing on the healer", {{-0.5f, 0.0f}, {0.5f, 0.0f}}, false},
+  };
+  for (const Side side : {Side::Player, Side::Enemy}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (side == Side::Enemy ? ", enemy" : ", player"));
+      BlockScript* healer = LoneBlock("HealBlockPref", at, side);
+      std::vector<BlockScript*> hurt{healer};
+      for (const eng::Vec2 d : c.around) hurt.push_back(LoneBlock("WoodBlockPref", at + d, side));
+      RunFrames(1);
+      for (BlockScript* b : hurt) b->hitPoint = 1;
+      WeaponLog log;
+      ASSERT_NE(Launch(healer), nullptr);
+      RunFrames(5);  // a tenth of a second: all still falling
+      EXPECT_EQ(log.Count("Heal"), 0);
+      RunFrames(115);
+      EXPECT_EQ(log.Count("Heal"), 10);
+      int healed = 0;
+      for (const BlockScript* b : hurt) healed += b->hitPoint > 1 ? 1 : 0;
+      EXPECT_GE(healed, 2);
+      if (c.healerShielded) EXPECT_EQ(healer->hitPoint, 1);
+      for (BlockScript* b : hurt) scene().Destroy(b->object().parent());
+      RunFrames(1);
+    }
+  }
+}
+
 TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
   const struct {
     const char* block;
@@ -274,7 +345,7 @@ TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.block);
     BlockScript* b = LoneBlock(c.block, {-3.0f, 0.0f});
-    Frames(1);
+    RunFrames(1);
     WeaponScript* w = Loaded(b);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->object().emitter()->isPlaying());
@@ -285,10 +356,10 @@ TEST_F(Burst, ParticleWeaponsAreReleasedWhereTheyStandAndClearAwayWhenDone) {
     EXPECT_NEAR(w->object().position().y, at.y, 1e-4f);
     EXPECT_TRUE(w->object().emitter()->isPlaying());
     const eng::Ref<eng::Object> alive = w->object().ref();
-    Frames(300);
+    RunFrames(300);
     EXPECT_FALSE(alive);
     scene().Destroy(b->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
@@ -296,7 +367,7 @@ TEST_F(Burst, PoisonMarksTheBlocksItHits) {
   WeaponLog log;
   BlockScript* b = LoneBlock("PoisonBlockPref", {-3.0f, 0.0f});
   BlockScript* heal = LoneBlock("HealBlockPref", {3.0f, 0.0f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   auto* poison = Loaded<PoisonWeaponScriptInhWeaponScript>(b);
   ASSERT_NE(poison, nullptr);
   EXPECT_EQ(poison->object().emitter()->collidesWith, eng::LayerMask({"EnemyBlock"}));
@@ -310,7 +381,7 @@ TEST_F(Burst, PoisonMarksTheBlocksItHits) {
 TEST_F(Burst, TheSleepCharmSetsBackTheBlockItStrikesAndItsLoadedWeapon) {
   BlockScript* caster = LoneBlock("SleepBlockPref", {-3.0f, 0.0f});
   BlockScript* gun = LoneBlock("BulletBlockPref", {3.0f, 3.0f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* charm = Launch(caster);
   ASSERT_NE(charm, nullptr);
   // Straightened for the throw (then spinning on): straight at the other side.
@@ -327,27 +398,27 @@ TEST_F(Burst, TheSleepCharmSetsBackTheBlockItStrikesAndItsLoadedWeapon) {
   EXPECT_TRUE(gun->IsBlockSleep());
   EXPECT_FLOAT_EQ(loaded->deltaTimeSumLaunch, -10.0f);
   EXPECT_EQ(Lost(gun), 10);  // impact 1 at the normal rate
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(alive);
   EXPECT_EQ(CountLive("BulletSparkPref(Clone)"), 0);
 
   // A charm that strikes anything else is gone without effect.
   BlockScript* second = LoneBlock("SleepBlockPref", {-3.0f, -3.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* other = Hold(Launch(second));
   const eng::Ref<eng::Object> otherAlive = other->object().ref();
   eng::Object& ship = scene().CreateObject("ShipPref(Clone)");
   Touch(*other, ship);
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(otherAlive);
 }
 
 TEST_F(Burst, TheCharmSpinsTwoDegreesAFrameEvenWhileLoaded) {
   BlockScript* caster = LoneBlock("SleepBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* charm = Loaded(caster);
   const float before = charm->object().localRotation();
-  Frames(10);
+  RunFrames(10);
   EXPECT_NEAR(charm->object().localRotation() - before, 20.0f, 1e-3f);
 }
 
@@ -355,7 +426,7 @@ class Thunder : public WeaponWorld {
  protected:
   ThunderWeaponParticleScriptInhWeaponScript* Cloud(Side side = Side::Player) {
     block = LoneBlock("ThunderBlockPref", {side == Side::Enemy ? 3.0f : -3.0f, -2.0f}, side);
-    Frames(1);
+    RunFrames(1);
     return Launch<ThunderWeaponParticleScriptInhWeaponScript>(block);
   }
   BlockScript* block = nullptr;
@@ -365,12 +436,12 @@ TEST_F(Thunder, TheBoltStrikesThreeUnitsBelowTheMiddleLiveParticle) {
   WeaponLog log;
   auto* cloud = Cloud();
   ASSERT_NE(cloud, nullptr);
-  Frames(240);
+  RunFrames(240);
   const std::vector<eng::Particle>& live = cloud->object().emitter()->particles();
   ASSERT_GE(live.size(), 3u);
   const eng::Vec2 middle = live[live.size() / 2].position;
   cloud->afterLaunchTime = 10.0f;  // strikes on the next frame
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(log.Count("Thunder Lighting"), 1);
   std::vector<eng::Object*> bolts = Live("ThunderWeaponPref(Clone)");
   ASSERT_EQ(bolts.size(), 1u);
@@ -379,7 +450,7 @@ TEST_F(Thunder, TheBoltStrikesThreeUnitsBelowTheMiddleLiveParticle) {
   EXPECT_EQ(bolts[0]->parent(), nullptr);
   EXPECT_EQ(bolts[0]->localScale(), eng::Vec2(2.0f, 3.5f));
   EXPECT_EQ(bolts[0]->LayerName(), "PlayerWeapon");
-  Frames(120);
+  RunFrames(120);
   EXPECT_EQ(log.Count("Thunder Lighting"), 1);  // one bolt a cloud
 }
 
@@ -390,7 +461,7 @@ TEST_F(Thunder, ACloudWithoutParticlesStrikesBelowItsOwnPlace) {
   cloud->object().emitter()->Stop(true);  // the cloud clears away at the end of this frame
   const eng::Vec2 at = cloud->object().position();
   cloud->afterLaunchTime = 10.0f;
-  Frames(1);
+  RunFrames(1);
   std::vector<eng::Object*> bolts = Live("ThunderWeaponPref(Clone)");
   ASSERT_EQ(bolts.size(), 1u);
   EXPECT_NEAR(bolts[0]->position().x, at.x, 1e-4f);
@@ -410,19 +481,19 @@ TEST_F(Thunder, TheBoltFlickersInTenthsOfASecondAndIsGoneAtHalfASecond) {
   auto* cloud = Cloud();
   cloud->object().emitter()->Stop(true);
   cloud->afterLaunchTime = 10.0f;
-  Frames(1);
+  RunFrames(1);
   eng::Object* bolt = Live("ThunderWeaponPref(Clone)").at(0);
   const eng::Ref<eng::Object> alive = bolt->ref();
-  Frames(3);  // 3 frames: shown
+  RunFrames(3);  // 3 frames: shown
   EXPECT_FLOAT_EQ(bolt->localScale().x, 2.0f);
-  Frames(5);  // 8 frames, 0.133 s: hidden
+  RunFrames(5);  // 8 frames, 0.133 s: hidden
   EXPECT_FLOAT_EQ(bolt->localScale().x, 0.0f);
   EXPECT_FLOAT_EQ(bolt->localScale().y, 3.5f);
-  Frames(6);  // 14 frames, 0.233 s: shown
+  RunFrames(6);  // 14 frames, 0.233 s: shown
   EXPECT_FLOAT_EQ(bolt->localScale().x, 2.0f);
-  Frames(14);  // 28 frames
+  RunFrames(14);  // 28 frames
   EXPECT_TRUE(alive);
-  Frames(3);  // 31 frames, past 0.5 s
+  RunFrames(3);  // 31 frames, past 0.5 s
   EXPECT_FALSE(alive);
 }
 
@@ -431,12 +502,12 @@ TEST_F(Thunder, EveryBlockInTheBoltIsStruckOnce) {
   std::vector<BlockScript*> hit;
   for (float y : {0.0f, 1.0f, 2.0f}) hit.push_back(LoneBlock("MetalBlockPref", {0.0f, y}, Side::Enemy));
   BlockScript* ours = LoneBlock("WoodBlockPref", {0.0f, -0.6f});
-  Frames(60);  // the blocks come to rest
+  RunFrames(60);  // the blocks come to rest
   auto* cloud = Cloud();
   cloud->object().emitter()->Stop(true);
   cloud->object().SetPosition({0.0f, 4.0f});  // the bolt comes down on x = 0, y -0.75 to 2.75
   cloud->afterLaunchTime = 10.0f;
-  Frames(40);
+  RunFrames(40);
   for (BlockScript* b : hit) EXPECT_EQ(Lost(b), 5000);  // impact 100, metal takes it five-fold
   EXPECT_EQ(Lost(ours), 0);
   EXPECT_EQ(CountLive("ThunderEffectParticlePref(Clone)"), 0);  // their sparks are over

@@ -16,8 +16,8 @@
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/RendererInternal.h"
-#include "flow/FlowFixture.h"
 #include "flow/GameStatus.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class DrawnBattle : public FlowTest {
     Load();
   }
   void Frame() {
-    Play(1);
+    RunFrames(1);
     ++frame;
   }
   bool Fighting() { return Gcs().IsActionStart() && Gcs().GetGameStatus() != GameStatus::DECIDED_LOSE; }

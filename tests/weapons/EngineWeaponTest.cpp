@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/WeaponWorld.h"
 #include "weapons/EngineWeapons.h"
-#include "weapons/WeaponWorld.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class Engine : public WeaponWorld {
     Status(GameStatus::START_ACTION);
     engine = LoneBlock("EngineBlockPref", {side == Side::Enemy ? 6.0f : -6.0f, 0.0f}, side);
     engine->object().body()->SetGravityScale(0.0f);
-    Frames(1);
+    RunFrames(1);
     auto* shell = Launch<EngineWeaponScriptInhWeaponScript>(engine);
     if (shell) shell->object().body()->SetVelocity(velocity);
     return shell;
@@ -34,7 +34,7 @@ TEST_F(Engine, ABurstFansFivePelletsAroundTheShellsFlight) {
   ASSERT_NE(shell, nullptr);
   const eng::Ref<eng::Object> alive = shell->object().ref();
   shell->BurstCompulsory();
-  Frames(1);
+  RunFrames(1);
   EXPECT_FALSE(alive);
   std::vector<eng::Vec2> v = PelletVelocities();
   ASSERT_EQ(v.size(), 5u);
@@ -59,7 +59,7 @@ TEST_F(Engine, PelletsHitLikeAnyWeaponAndTakeTheirSideFromTheShell) {
   EXPECT_EQ(shell->object().LayerName(), "EnemyWeapon");
   BlockScript* wood = LoneBlock("WoodBlockPref", {0.0f, 5.0f});
   shell->BurstCompulsory();
-  Frames(1);
+  RunFrames(1);
   std::vector<eng::Object*> pellets = Live("SmallEngineWeaponPref(Clone)");
   ASSERT_EQ(pellets.size(), 5u);
   for (eng::Object* p : pellets) EXPECT_EQ(p->LayerName(), "EnemyWeapon");
@@ -72,10 +72,10 @@ TEST_F(Engine, TheEnemyShellBurstsSevenTenthsOfASecondAfterLaunch) {
   auto* shell = Shell(Side::Enemy, {0.0f, 0.0f});
   ASSERT_NE(shell, nullptr);
   const eng::Ref<eng::Object> alive = shell->object().ref();
-  Frames(40);  // 41 frames of flight: 0.683 s
+  RunFrames(40);  // 41 frames of flight: 0.683 s
   EXPECT_TRUE(alive);
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 0);
-  Frames(2);  // 0.717 s
+  RunFrames(2);  // 0.717 s
   EXPECT_FALSE(alive);
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 5);
 }
@@ -86,7 +86,7 @@ TEST_F(Engine, ThePlayerShellBurstsOnTheFrameAfterATouchInFlight) {
   ASSERT_NE(shell, nullptr);
   // Past the enemy's burst time the player's shell waits; a touch bursts it
   // while it is the shell last reported, until the next one is loaded.
-  Frames(50);
+  RunFrames(50);
   ASSERT_EQ(gcs->playerEngineWeapon.get(), &shell->object());
   ASSERT_TRUE(gcs->playerEngineWeaponStatus);
   const float aim = gcs->GetPlayerEngineWeaponAngle();
@@ -94,7 +94,7 @@ TEST_F(Engine, ThePlayerShellBurstsOnTheFrameAfterATouchInFlight) {
   EXPECT_EQ(log.Count("Burst"), 1);
   EXPECT_FLOAT_EQ(gcs->GetPlayerEngineWeaponAngle(), aim);  // a touch in flight does not aim
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 0);
-  Frames(1);
+  RunFrames(1);
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 5);
 }
 
@@ -102,9 +102,9 @@ TEST_F(Engine, ThePlayerShellBurstsByItselfAfterTenPointSevenSeconds) {
   auto* shell = Shell(Side::Player, {0.0f, 0.0f});
   ASSERT_NE(shell, nullptr);
   const eng::Ref<eng::Object> alive = shell->object().ref();
-  Frames(636);  // 10.617 s of flight
+  RunFrames(636);  // 10.617 s of flight
   EXPECT_TRUE(alive);
-  Frames(6);  // 10.717 s
+  RunFrames(6);  // 10.717 s
   EXPECT_FALSE(alive);
   EXPECT_EQ(CountLive("SmallEngineWeaponPref(Clone)"), 5);
 }
@@ -117,7 +117,7 @@ TEST_F(Engine, ANewPlayerShellTakesTheAimAndTheArrowShowsIt) {
   Status(GameStatus::START_ACTION);
   gcs->OnTouchScreen(shape.position() + eng::Vec2{0.35f, -0.35f} + eng::Vec2{0.0f, 2.0f});  // straight up
   BlockScript* block = LoneBlock("EngineBlockPref", {-6.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   auto* shell = Loaded<EngineWeaponScriptInhWeaponScript>(block);
   ASSERT_NE(shell, nullptr);
   EXPECT_NEAR(shell->object().rotation(), 90.0f, 1e-3f);
@@ -143,12 +143,12 @@ TEST_F(Engine, TheEnginePartSpinsOnlyInTheBattle) {
   scene().Awaken(block);
   eng::Object* part = block.FindChild("EnginePart");
   ASSERT_NE(part, nullptr);
-  Frames(1);
+  RunFrames(1);
   for (const auto& c : cases) {
     SCOPED_TRACE(GameStatusName(c.status));
     Status(c.status);
     const float before = part->localRotation();
-    Frames(10);
+    RunFrames(10);
     EXPECT_NEAR(part->localRotation() - before, c.turn, 1e-3f);
   }
 }

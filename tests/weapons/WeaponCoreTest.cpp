@@ -3,8 +3,9 @@
 // steering and sinking.
 #include <cmath>
 
+#include "support/PlayingBoxEdges.h"
+#include "support/WeaponWorld.h"
 #include "weapons/ProjectileWeapons.h"
-#include "weapons/WeaponWorld.h"
 
 namespace {
 
@@ -12,17 +13,17 @@ using Core = WeaponWorld;
 
 TEST_F(Core, LaunchesOnTheFirstFramePastItsLaunchTimeNeverAtIt) {
   BlockScript* block = LoneBlock("BulletBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* w = Loaded(block);
   ASSERT_NE(w, nullptr);
   // Exact binary steps: two frames sum to exactly the launch time.
   w->launchTime = 0.25f;
   Status(GameStatus::START_ACTION);
-  Frames(2, 0.125f);
+  RunFrames(2, 0.125f);
   EXPECT_FLOAT_EQ(w->deltaTimeSumLaunch, 0.25f);
   EXPECT_FALSE(w->launchedCheck);
   EXPECT_EQ(w->object().parent(), &block->object());
-  Frames(1, 0.125f);
+  RunFrames(1, 0.125f);
   EXPECT_TRUE(w->launchedCheck);
   EXPECT_EQ(block->GetWeaponLaunchTime(), 1);
   EXPECT_EQ(w->object().parent(), nullptr);
@@ -43,7 +44,7 @@ TEST_F(Core, LaunchTimerCountsOnlyInTheActionStatuses) {
     SCOPED_TRACE(GameStatusName(c.status));
     Status(c.status);
     BlockScript* block = LoneBlock("BulletBlockPref", {-3.0f, 0.0f});
-    Frames(31);
+    RunFrames(31);
     WeaponScript* w = Loaded(block);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->deltaTimeSumLaunch > 0.0f, c.counts);
@@ -64,12 +65,12 @@ TEST_F(Core, EachSideShootsAtTheOtherAndHitsItsBlocks) {
     SCOPED_TRACE(c.layer);
     BlockScript* gun = LoneBlock("BulletBlockPref", {c.x, 5.0f * c.direction}, c.shooter);
     BlockScript* wood = LoneBlock("WoodBlockPref", {c.targetX, 5.0f * c.direction}, c.target);
-    Frames(1);
+    RunFrames(1);
     WeaponScript* w = Launch(gun);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->object().LayerName(), c.layer);
     EXPECT_GT(w->object().body()->velocity().x * c.direction, 9.0f);
-    Frames(30);
+    RunFrames(30);
     EXPECT_EQ(Lost(wood), 1000);  // impact 100 at the normal rate 10
     EXPECT_EQ(Lost(gun), 0);
   }
@@ -80,7 +81,7 @@ TEST_F(Core, AContactWeaponDamagesOnlyTheFirstOfTwoBlocksItMeets) {
   BlockScript* gun = LoneBlock("BulletBlockPref", {-3.0f, 0.0f});
   BlockScript* a = LoneBlock("WoodBlockPref", {0.0f, 3.0f}, Side::Enemy);
   BlockScript* b = LoneBlock("WoodBlockPref", {0.0f, 3.5f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* w = Launch(gun);
   Touch(*w, a);
   Touch(*w, b);
@@ -88,16 +89,16 @@ TEST_F(Core, AContactWeaponDamagesOnlyTheFirstOfTwoBlocksItMeets) {
   EXPECT_EQ(Lost(b), 0);
   EXPECT_EQ(CountLive("BulletSparkPref(Clone)"), 1);
   const eng::Ref<eng::Object> bullet = w->object().ref();
-  Frames(5);
+  RunFrames(5);
   EXPECT_TRUE(bullet);  // gone 0.1 s after the hit
-  Frames(2);
+  RunFrames(2);
   EXPECT_FALSE(bullet);
 }
 
 TEST_F(Core, ContactsBeforeLaunchOrOutsideTheBattleDoNothing) {
   BlockScript* gun = LoneBlock("BulletBlockPref", {-3.0f, 0.0f});
   BlockScript* wood = LoneBlock("WoodBlockPref", {0.0f, 3.0f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* w = Loaded(gun);
   Status(GameStatus::START_ACTION);
   Touch(*w, wood);  // still loaded
@@ -115,7 +116,7 @@ TEST_F(Core, ARockDamagesEveryBlockItStrikesThenFallsThroughEverything) {
   BlockScript* thrower = LoneBlock("RockBlockPref", {-3.0f, 0.0f});
   BlockScript* a = LoneBlock("WoodBlockPref", {0.0f, -3.0f}, Side::Enemy);
   BlockScript* b = LoneBlock("WoodBlockPref", {0.0f, -3.5f}, Side::Enemy);
-  Frames(1);
+  RunFrames(1);
   WeaponScript* rock = Launch(thrower);
   ASSERT_NE(rock, nullptr);
   EXPECT_NEAR(eng::AngleOf(rock->object().body()->velocity()), 20.0f, 0.5f);
@@ -124,7 +125,7 @@ TEST_F(Core, ARockDamagesEveryBlockItStrikesThenFallsThroughEverything) {
   EXPECT_EQ(Lost(a), 300);
   EXPECT_EQ(Lost(b), 300);
   EXPECT_EQ(CountLive("BulletSparkPref(Clone)"), 0);
-  Frames(61);  // the drop comes a second after the last hit
+  RunFrames(61);  // the drop comes a second after the last hit
   EXPECT_EQ(rock->object().FindCollider(eng::ColliderShape::Polygon), nullptr);
 
   // Dropping onto a block, it passes through without a touch.
@@ -132,7 +133,7 @@ TEST_F(Core, ARockDamagesEveryBlockItStrikesThenFallsThroughEverything) {
   rock->object().body()->SetVelocity({0.0f, 0.0f});
   BlockScript* below = LoneBlock("MetalBlockPref", rock->object().position() - eng::Vec2{0.0f, 1.0f}, Side::Enemy);
   below->object().body()->SetGravityScale(0.0f);
-  Frames(60);
+  RunFrames(60);
   EXPECT_LT(rock->object().position().y, below->object().position().y - 1.0f);
   EXPECT_EQ(Lost(below), 0);
 }
@@ -141,26 +142,40 @@ TEST_F(Core, ALaserCrossesAThreeBlockWallDamagingEachBlockOnce) {
   BlockScript* gun = LoneBlock("LaserBlockPref", {-3.0f, 0.0f});
   std::vector<BlockScript*> wall;
   for (float x : {0.0f, 0.5f, 1.0f}) wall.push_back(LoneBlock("MetalBlockPref", {x, 0.0f}, Side::Enemy));
-  Frames(1);
+  RunFrames(1);
   WeaponScript* laser = Launch(gun);
   ASSERT_NE(laser, nullptr);
-  Frames(60);
+  RunFrames(60);
   for (BlockScript* b : wall) EXPECT_EQ(Lost(b), 2500);  // impact 50, metal takes it five-fold
   EXPECT_GT(laser->object().position().x, 2.0f);
   const eng::Ref<eng::Object> flying = laser->object().ref();
-  Frames(120);
+  RunFrames(120);
   EXPECT_FALSE(flying);  // left the playing box
+}
+
+TEST_F(Core, AWeaponLeavesOnlyPastTheEdgeOfThePlayingBox) {
+  for (const PlayingBoxEdge& c : kPlayingBoxEdges) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    WeaponScript* w = Launch(LoneBlock("BulletBlockPref", {-3.0f, 0.0f}));
+    ASSERT_NE(w, nullptr);
+    w->object().body()->SetVelocity({0.0f, 0.0f});
+    w->object().SetPosition(c.at);
+    const eng::Ref<eng::Object> ref = w->object().ref();
+    RunFrames(1);
+    EXPECT_EQ(static_cast<bool>(ref), c.stays);
+    if (ref) scene().Destroy(ref.get());
+  }
 }
 
 TEST_F(Core, ANinjaStarTurnsOnceEvery36Frames) {
   BlockScript* thrower = LoneBlock("NinjaBlockPref", {-3.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   WeaponScript* star = Launch(thrower);
   ASSERT_NE(star, nullptr);
   const float start = star->object().rotation();
-  Frames(18);
+  RunFrames(18);
   EXPECT_NEAR(std::fabs(eng::WrapAngle(star->object().rotation() - start)), 180.0f, 0.01f);
-  Frames(18);
+  RunFrames(18);
   EXPECT_NEAR(eng::WrapAngle(star->object().rotation() - start), 0.0f, 0.01f);
   EXPECT_NEAR(star->object().body()->velocity().x, 15.0f, 0.01f);  // spin leaves the flight alone
 }
@@ -179,12 +194,12 @@ class Missile : public WeaponWorld {
     gcs->engineEnemy = theirs.ref();
     targetObject = &theirs;
     block = LoneBlock("MissileBlockPref", from);
-    Frames(1);
+    RunFrames(1);
     return Launch(block);
   }
   float Turned(WeaponScript* m, int frames) {
     const float before = m->object().rotation();
-    Frames(frames);
+    RunFrames(frames);
     return eng::WrapAngle(m->object().rotation() - before);
   }
   BlockScript* block = nullptr;
@@ -207,21 +222,21 @@ TEST_F(Missile, SteersFastWhenFarOffSlowWhenCloseAndNotAtAllWhenAligned) {
     WeaponScript* m = Fire(c.target);
     ASSERT_NE(m, nullptr);
     EXPECT_NEAR(Turned(m, 55), 0.0f, 1e-4f);  // no steering in the first second
-    Frames(10);
+    RunFrames(10);
     EXPECT_NEAR(Turned(m, 10), c.perTenFrames, 0.05f);
     scene().Destroy(&m->object());
     scene().Destroy(block->object().parent());
-    Frames(1);
+    RunFrames(1);
   }
 }
 
 TEST_F(Missile, RisesAlongItsUpAxisGainingOneUnitASecondUpToFour) {
   WeaponScript* m = Fire({0.0f, 30.0f});
   ASSERT_NE(m, nullptr);
-  Frames(59);  // one second after launch
+  RunFrames(59);  // one second after launch
   EXPECT_NEAR(m->object().body()->velocity().y, 1.0f, 0.02f);
   EXPECT_NEAR(m->object().body()->velocity().x, 0.0f, 1e-4f);
-  Frames(240);
+  RunFrames(240);
   EXPECT_NEAR(m->object().body()->velocity().y, 4.0f, 1e-4f);
 }
 
@@ -232,10 +247,10 @@ TEST_F(Missile, AimsWhereTheTargetStoodWhenItWasLoaded) {
   gcs->enginePlayer = ours.ref();
   gcs->engineEnemy = theirs.ref();
   BlockScript* b = LoneBlock("MissileBlockPref", {0.0f, 0.0f});
-  Frames(1);
+  RunFrames(1);
   theirs.SetPosition({-10.0f, 10.0f});  // moves after the missile took its aim
   WeaponScript* m = Launch(b);
-  Frames(70);
+  RunFrames(70);
   EXPECT_LT(eng::WrapAngle(m->object().rotation()), -5.0f);  // still turning right
 }
 
@@ -244,7 +259,7 @@ TEST_F(Missile, SinksTumblingAtOrBelowTheWaterLine) {
   WeaponScript* m = Fire({10.0f, 10.0f}, {0.0f, -2.75f});
   ASSERT_NE(m, nullptr);
   EXPECT_FLOAT_EQ(m->object().body()->gravityScale(), 0.5f);
-  Frames(30);
+  RunFrames(30);
   EXPECT_LT(m->object().body()->velocity().y, -1.0f);
   EXPECT_GT(std::fabs(m->object().body()->angularVelocity()), 1.0f);
 }

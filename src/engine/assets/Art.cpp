@@ -1,8 +1,6 @@
 #include "engine/assets/Art.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include "engine/Platform.h"
 #include "engine/assets/ArtDraw.h"
 
 namespace eng::assets {
@@ -169,13 +167,8 @@ bool SavePng(const Image& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height)
     return false;
-  // RGBA8888 is a packed 32-bit 0xRRGGBBAA, the layout of Image.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.rgba.data()), image.width,
-                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA8888);
-  if (!s) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+  // A packed 32-bit 0xRRGGBBAA is the layout of Image.
+  return WritePng(image.rgba.data(), image.width, image.height, path);
 }
 
 }  // namespace eng::assets

@@ -177,6 +177,15 @@ void StartButton(Canvas& c) {
   Icon(c, word, kGreen);
 }
 
+// A sunken well: filled, with a soft shadow cast from its top edge `drop`
+// pixels down inside it.
+void Well(Canvas& c, const Shape& well, Col fill, Col shadow, float drop) {
+  c.Fill(well, fill);
+  c.PushClip(well);
+  c.Fill(Minus(Inflate(well, 6), Move(well, 0, drop)), shadow, 2.0f);
+  c.PopClip();
+}
+
 void Panel(Canvas& c) {
   // 9-slice friendly: the frame is even along each side and the middle is plain.
   const float w = W(c), h = H(c);
@@ -187,10 +196,7 @@ void Panel(Canvas& c) {
   c.Fill(RRect(20, 5, w - 20, 8.5f, 1.7f), WithAlpha(kWhite, 0.5f));
   const Shape inner = RRect(14, 14, w - 14, h - 14, 20);
   c.Fill(Inflate(inner, 2.0f), Shade(Rgb(0xF59E3A), -0.55f));
-  c.Fill(inner, Rgb(0xFFF5DD));
-  c.PushClip(inner);
-  c.Fill(Minus(Inflate(inner, 6), Move(inner, 0, 4)), WithAlpha(Rgb(0xC98A4A), 0.35f), 2.0f);
-  c.PopClip();
+  Well(c, inner, Rgb(0xFFF5DD), WithAlpha(Rgb(0xC98A4A), 0.35f), 4);
 }
 
 void GaugeFrame(Canvas& c) {
@@ -199,11 +205,7 @@ void GaugeFrame(Canvas& c) {
   l.outline = 2.5f;
   l.bevel = 4.0f;
   c.Body(RRect(1, 1, w - 1, h - 1, 16), l);
-  const Shape well = RRect(5, 5, w - 5, h - 5, 12);
-  c.Fill(well, Rgb(0x131A2A));
-  c.PushClip(well);
-  c.Fill(Minus(Inflate(well, 6), Move(well, 0, 3)), WithAlpha(Rgb(0x000000), 0.45f), 2.0f);
-  c.PopClip();
+  Well(c, RRect(5, 5, w - 5, h - 5, 12), Rgb(0x131A2A), WithAlpha(Rgb(0x000000), 0.45f), 3);
 }
 
 void GaugeFill(Canvas& c) {

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
+#include "support/Frames.h"
 #include "support/RunProgram.h"
 
 class FlowTest : public ::testing::Test {
@@ -48,28 +49,6 @@ class FlowTest : public ::testing::Test {
   }
 
   eng::Scene& Load(const char* screen = "GameScene") { return eng::E().LoadScreenNow(screen); }
-
-  // Runs frames as the program's loop does (a screen load applies at the end).
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::E().BeginFrame(eng::kFixedStep);
-      eng::E().scene().RunFrame(eng::kFixedStep);
-      eng::E().ApplyPendingScreen();
-    }
-  }
-
-  // Frames as the program's loop runs them, keys and clicks (the built-in
-  // player's too) included.
-  void Play(int n) {
-    eng::Engine& e = eng::E();
-    for (int i = 0; i < n; ++i) {
-      e.BeginFrame(eng::kFixedStep);
-      eng::RoutePointerEvents(e.scene(), e.input());
-      e.scene().RunFrame(eng::kFixedStep);
-      e.ApplyPendingScreen();
-      e.input().BeginFrame();
-    }
-  }
 
   eng::Scene& S() { return eng::E().scene(); }
   GameControllerScript& Gcs() {

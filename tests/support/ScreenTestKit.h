@@ -13,12 +13,13 @@
 #include "app/Registry.h"
 #include "engine/Ads.h"
 #include "engine/Engine.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Ui.h"
 #include "flow/GameControllerScript.h"
+#include "support/Frames.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 
 namespace screentest {
@@ -26,18 +27,6 @@ namespace screentest {
 inline constexpr float DT = 1.0f / 60.0f;
 inline constexpr int LOAD_FRAMES = 30;    // a simulated video load, 0.5 s
 inline constexpr int VIDEO_FRAMES = 120;  // a headless video, 2 s
-
-// Frames as the game loop runs them.
-inline void Frames(int n) {
-  eng::Engine& e = eng::E();
-  for (int i = 0; i < n; ++i) {
-    e.BeginFrame(DT);
-    eng::RoutePointerEvents(e.scene(), e.input());
-    e.scene().RunFrame(DT);
-    e.ApplyPendingScreen();
-    e.input().BeginFrame();
-  }
-}
 
 // A fresh program run: headless, the given networks and video result, an
 // empty store, nothing set up by the broker yet, title mode.
@@ -110,24 +99,5 @@ inline int CountLive(std::string_view name) {
     if (o->name() == name && !o->destroyPending()) ++n;
   return n;
 }
-
-// The debug and error log while it lives.
-class LogLines : public eng::LogSink {
- public:
-  LogLines() { eng::SetLogSink(this); }
-  ~LogLines() override { eng::SetLogSink(nullptr); }
-  void OnLog(std::string_view line, bool error) override { (error ? errors : lines).emplace_back(line); }
-  int Count(std::string_view exact) const {
-    int n = 0;
-    for (const auto& l : lines) n += l == exact;
-    return n;
-  }
-  int CountStarting(std::string_view start) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.starts_with(start);
-    return n;
-  }
-  std::vector<std::string> lines, errors;
-};
 
 }  // namespace screentest

@@ -15,15 +15,16 @@
 #include "app/Registry.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "levels/DesignScript.h"
 #include "screens/DesignScreen.h"
+#include "support/Frames.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 
-class DesignFixture : public ::testing::Test, public eng::LogSink {
+class DesignFixture : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60.0f;
 
@@ -39,11 +40,11 @@ class DesignFixture : public ::testing::Test, public eng::LogSink {
     o.dataDir = root + "/data/";
     o.scene = sceneOption;
     eng::E().Configure(o);
-    eng::SetLogSink(this);
+    log.emplace();
     RegisterGame();
     RegisterDesignScreen();
     eng::E().LoadScreenNow("DesignScene");
-    Frames(1);
+    RunFrames(1);
     eng::Object* tool = scene().FindByName("DesignController");
     ASSERT_NE(tool, nullptr);
     design = tool->Get<DesignScript>();
@@ -53,31 +54,15 @@ class DesignFixture : public ::testing::Test, public eng::LogSink {
   }
 
   void TearDown() override {
-    eng::SetLogSink(nullptr);
+    log.reset();
     std::filesystem::remove_all(root);
-  }
-
-  void OnLog(std::string_view line, bool error) override {
-    if (error) errors.emplace_back(line);
-  }
-
-  // Frames as the game loop runs them: input given before the call is seen
-  // by the first frame, then its per-frame part is cleared.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::E().BeginFrame(DT);
-      eng::RoutePointerEvents(scene(), eng::E().input());
-      scene().RunFrame(DT);
-      eng::E().ApplyPendingScreen();
-      eng::E().input().BeginFrame();
-    }
   }
 
   // Reads a scene as the read button does and waits until its shapes are turned.
   void ReadScene(int n) {
     editor->SetSceneNumber(n);
     editor->ReadScene();
-    Frames(35);
+    RunFrames(35);
   }
 
   // The whole text of one of the three files ("" when it doesn't exist).
@@ -105,7 +90,7 @@ class DesignFixture : public ::testing::Test, public eng::LogSink {
   std::optional<int> sceneOption;
   std::string root;
   std::filesystem::path exportDir;
-  std::vector<std::string> errors;
+  std::optional<LogLines> log;  // from the screen's load on
   DesignScript* design = nullptr;
   DesignEditorScript* editor = nullptr;
 };

@@ -15,7 +15,6 @@
 #include "blocks/BlockScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -25,7 +24,9 @@
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
 #include "shapes/ShipScript.h"
+#include "support/Frames.h"
 #include "support/IdleGameScreen.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 
 enum class Side { Player, Enemy, Dummy };
@@ -60,10 +61,6 @@ class BlockWorld : public ::testing::Test {
   }
 
   eng::Scene& scene() { return eng::E().scene(); }
-
-  void Frames(int n, float dt = DT) {
-    for (int i = 0; i < n; ++i) scene().RunFrame(dt);
-  }
 
   // A shape made from `templateName` at `at` for a side (enemy shapes turned by
   // `angle` after mirroring).

@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "Frames.h"
-#include "support/RunProgram.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "support/Frames.h"
+#include "support/LogLines.h"
+#include "support/RunProgram.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
-using audiotest::Step;
 using eng::AdResult;
 using eng::E;
 using eng::NetA;
@@ -42,7 +43,7 @@ class AdsTest : public ::testing::Test {
     o.ads = ads;
     o.adsResult = result;
     o.headless = headless;
-    audiotest::FreshScreen();
+    FreshScreen();
     eng::ResetAds();
     events.clear();
     netBResults.clear();
@@ -61,9 +62,9 @@ class AdsTest : public ::testing::Test {
     NetA::Initialize(appId);
     NetA::RewardedVideo().LoadAd(unit);
     EXPECT_TRUE(events.empty()) << "a load never answers inside the call";
-    Step(kLoadFrames - 1);
+    RunFrames(kLoadFrames - 1);
     EXPECT_TRUE(events.empty()) << "the load takes half a second";
-    Step(1);
+    RunFrames(1);
   }
 
   void ShowNetB(const char* placement = "rewardedVideo") {
@@ -74,7 +75,7 @@ class AdsTest : public ::testing::Test {
   int FramesUntil(const std::function<bool()>& done, int limit = 1000) {
     int n = 0;
     while (!done() && n < limit) {
-      Step(1);
+      RunFrames(1);
       ++n;
     }
     return n;
@@ -82,7 +83,7 @@ class AdsTest : public ::testing::Test {
 
   bool Closed() const { return !events.empty() && events.back() == "closed"; }
 
-  static std::vector<std::string> AdTrace(audiotest::TraceCapture& trace) {
+  static std::vector<std::string> AdTrace(TraceCapture& trace) {
     std::vector<std::string> out;
     for (const auto& j : trace.Events("ad")) out.push_back(j.value("net", "") + ":" + j.value("value", ""));
     return out;
@@ -106,7 +107,7 @@ TEST_F(AdsTest, NetAShownVideoReportsEventsInOrderForEachResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     Reset("a", c.result);
-    audiotest::TraceCapture trace;
+    TraceCapture trace;
     LoadNetA();
     ASSERT_EQ(events, std::vector<std::string>{"loaded"});
     ASSERT_TRUE(NetA::RewardedVideo().IsLoaded());
@@ -125,7 +126,7 @@ TEST_F(AdsTest, NetAShownVideoReportsEventsInOrderForEachResult) {
     EXPECT_FALSE(NetA::RewardedVideo().IsLoaded());
     events.clear();
     NetA::RewardedVideo().LoadAd("unit-under-test");
-    Step(kLoadFrames);
+    RunFrames(kLoadFrames);
     EXPECT_EQ(events, std::vector<std::string>{"loaded"});
     EXPECT_TRUE(NetA::RewardedVideo().IsLoaded());
   }
@@ -147,14 +148,14 @@ TEST_F(AdsTest, NetALoadFailsWithoutFillOrIds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ads) + " app=" + c.appId + " unit=" + c.unit);
     Reset(c.ads, "finish");
-    audiotest::LogLines logs;
-    audiotest::TraceCapture trace;
+    LogLines logs;
+    TraceCapture trace;
     LoadNetA(c.appId, c.unit);
     EXPECT_EQ(events, std::vector<std::string>{std::string("failed:") + c.failure});
     EXPECT_FALSE(NetA::RewardedVideo().IsLoaded());
     events.clear();
     NetA::RewardedVideo().Show();
-    Step(kHeadlessVideoFrames + 10);
+    RunFrames(kHeadlessVideoFrames + 10);
     EXPECT_TRUE(events.empty()) << "Show without a loaded video does nothing";
     EXPECT_TRUE(AdTrace(trace).empty());
   }
@@ -163,11 +164,11 @@ TEST_F(AdsTest, NetALoadFailsWithoutFillOrIds) {
 TEST_F(AdsTest, NetAIgnoresASecondLoadOnTheWay) {
   NetA::Initialize("app");
   NetA::RewardedVideo().LoadAd("unit");
-  Step(10);
+  RunFrames(10);
   NetA::RewardedVideo().LoadAd("unit");
-  Step(kLoadFrames - 10);
+  RunFrames(kLoadFrames - 10);
   EXPECT_EQ(events, std::vector<std::string>{"loaded"});
-  Step(kLoadFrames);
+  RunFrames(kLoadFrames);
   EXPECT_EQ(events, std::vector<std::string>{"loaded"});
 }
 
@@ -180,7 +181,7 @@ TEST_F(AdsTest, NetBReadinessFollowsTheFillAndPlacement) {
     SCOPED_TRACE(c.ads);
     Reset(c.ads, "finish");
     EXPECT_FALSE(NetB::IsReady("rewardedVideo")) << "a fresh network needs a moment";
-    Step(kLoadFrames);
+    RunFrames(kLoadFrames);
     EXPECT_EQ(NetB::IsReady("rewardedVideo"), c.ready);
     EXPECT_FALSE(NetB::IsReady("otherPlacement"));
   }
@@ -200,35 +201,35 @@ TEST_F(AdsTest, NetBShowReportsTheChosenResultOnceAfterTheVideo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     Reset("b", c.result);
-    audiotest::TraceCapture trace;
-    Step(kLoadFrames);
+    TraceCapture trace;
+    RunFrames(kLoadFrames);
     ASSERT_TRUE(NetB::IsReady("rewardedVideo"));
     ShowNetB();
     EXPECT_TRUE(netBResults.empty()) << "the result never comes inside Show";
     EXPECT_FALSE(NetB::IsReady("rewardedVideo")) << "one video at a time";
     EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }), kHeadlessVideoFrames);
-    Step(kHeadlessVideoFrames);
+    RunFrames(kHeadlessVideoFrames);
     EXPECT_EQ(netBResults, std::vector<AdResult>{c.expected});
     EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{"b:shown", std::string("b:") + c.traced}));
   }
   // After a video the next one needs the load time again.
   Reset("b", "finish");
-  Step(kLoadFrames);
+  RunFrames(kLoadFrames);
   ShowNetB();
   FramesUntil([&] { return !netBResults.empty(); });
   EXPECT_FALSE(NetB::IsReady("rewardedVideo"));
-  Step(kLoadFrames);
+  RunFrames(kLoadFrames);
   EXPECT_TRUE(NetB::IsReady("rewardedVideo"));
 }
 
 TEST_F(AdsTest, NetBShowWhenNotReadyFailsOnTheNextFrame) {
   Reset("a", "finish");
-  audiotest::TraceCapture trace;
-  Step(kLoadFrames);
+  TraceCapture trace;
+  RunFrames(kLoadFrames);
   ShowNetB();
   EXPECT_TRUE(netBResults.empty());
   EXPECT_FALSE(eng::AdShowing());
-  Step(1);
+  RunFrames(1);
   EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Failed});
   EXPECT_EQ(AdTrace(trace), std::vector<std::string>{"b:failed"});
 }
@@ -237,31 +238,31 @@ TEST_F(AdsTest, OverlayCountsDownAndItsSkipButtonSkips) {
   for (char net : {'a', 'b'}) {
     SCOPED_TRACE(net);
     Reset("ab", "finish");
-    audiotest::TraceCapture trace;
+    TraceCapture trace;
     if (net == 'a') {
       LoadNetA();
       events.clear();
       NetA::RewardedVideo().Show();
     } else {
-      Step(kLoadFrames);
+      RunFrames(kLoadFrames);
       ShowNetB();
     }
-    Step(1);
+    RunFrames(1);
     eng::Scene& scene = E().scene();
     eng::Object* countdown = scene.Find("AdOverlay/Countdown");
     ASSERT_NE(countdown, nullptr);
     ASSERT_NE(countdown->text(), nullptr);
     EXPECT_EQ(countdown->text()->text(), "Video ad \xE2\x80\x94 2");
-    Step(60);
+    RunFrames(60);
     EXPECT_EQ(countdown->text()->text(), "Video ad \xE2\x80\x94 1");
 
     eng::UiButton* skip = eng::FindButton(scene, eng::kAdSkipButtonPath);
     ASSERT_NE(skip, nullptr);
     skip->Press();
     skip->Release(true);
-    Step(1);
+    RunFrames(1);
     EXPECT_EQ(scene.FindByName(eng::kAdOverlayName), nullptr) << "the overlay goes with the video";
-    Step(kHeadlessVideoFrames);  // the video's own end no longer comes
+    RunFrames(kHeadlessVideoFrames);  // the video's own end no longer comes
     if (net == 'a')
       EXPECT_EQ(events, (std::vector<std::string>{"opening", "started", "closed"}));
     else
@@ -286,16 +287,16 @@ TEST_F(AdsTest, OverlaySpeaksTheDeviceLanguage) {
     o.lang = c.lang;
     E().Configure(o);
     Reset("b", "finish");
-    Step(kLoadFrames);
+    RunFrames(kLoadFrames);
     ShowNetB();
-    Step(1);
+    RunFrames(1);
     eng::Scene& scene = E().scene();
     eng::Object* countdown = scene.Find("AdOverlay/Countdown");
     eng::Object* label = scene.Find("AdOverlay/SkipButton/Label");
     ASSERT_TRUE(countdown && countdown->text() && label && label->text());
     EXPECT_EQ(countdown->text()->text(), c.countdown + "2");
     EXPECT_EQ(label->text()->text(), c.skip);
-    Step(60);
+    RunFrames(60);
     EXPECT_EQ(countdown->text()->text(), c.countdown + "1");
   }
 }
@@ -310,14 +311,14 @@ TEST_F(AdsTest, ScreenLoadDuringAVideoEndsItAsSkipped) {
       events.clear();
       NetA::RewardedVideo().Show();
     } else {
-      Step(kLoadFrames);
+      RunFrames(kLoadFrames);
       ShowNetB();
     }
-    Step(5);
+    RunFrames(5);
     E().LoadScreen("OtherAdScreen");
-    Step(2);
+    RunFrames(2);
     EXPECT_FALSE(eng::AdShowing());
-    Step(kHeadlessVideoFrames);
+    RunFrames(kHeadlessVideoFrames);
     if (net == 'a')
       EXPECT_EQ(events, (std::vector<std::string>{"opening", "started", "closed"}));
     else
@@ -329,7 +330,7 @@ TEST_F(AdsTest, VideoLastsTwoSecondsHeadlessAndFiveInAWindow) {
   for (bool headless : {true, false}) {
     SCOPED_TRACE(headless ? "headless" : "window");
     Reset("b", "finish", headless);
-    Step(kLoadFrames);
+    RunFrames(kLoadFrames);
     ShowNetB();
     EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }),
               headless ? kHeadlessVideoFrames : kWindowVideoFrames);
@@ -371,7 +372,7 @@ TEST_F(AdSettingsTest, ReadsIdsAndHandlesMissingOrBadFiles) {
                        Bad{Write("ads_bad.json", "{\"netA.appId\": "), "unreadable"},
                        Bad{Write("ads_list.json", "[1, 2]"), "unreadable"}}) {
     SCOPED_TRACE(b.path);
-    audiotest::LogLines logs;
+    LogLines logs;
     const auto s = eng::ReadAdSettings(b.path);
     EXPECT_EQ(s.netAAppId, "");
     EXPECT_EQ(s.netARewardedAdUnitId, "");

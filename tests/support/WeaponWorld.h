@@ -15,7 +15,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/LogSink.h"
 #include "engine/Object.h"
 #include "engine/Particles.h"
 #include "engine/Physics.h"
@@ -25,7 +24,9 @@
 #include "flow/GameStatus.h"
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
+#include "support/Frames.h"
 #include "support/IdleGameScreen.h"
+#include "support/LogLines.h"
 #include "support/RunProgram.h"
 #include "weapons/WeaponScript.h"
 
@@ -44,9 +45,6 @@ class WeaponWorld : public ::testing::Test {
   }
 
   eng::Scene& scene() { return eng::E().scene(); }
-  void Frames(int n, float dt = DT) {
-    for (int i = 0; i < n; ++i) scene().RunFrame(dt);
-  }
   void Status(GameStatus s) { gcs->gameStatus = s; }
   void Gravity() { scene().physics().SetGravity({0.0f, -9.81f}); }
 
@@ -78,7 +76,7 @@ class WeaponWorld : public ::testing::Test {
     if (!w) return nullptr;
     Status(GameStatus::START_ACTION);
     w->deltaTimeSumLaunch = w->launchTime;
-    Frames(1);
+    RunFrames(1);
     return w;
   }
 

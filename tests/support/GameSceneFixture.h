@@ -16,6 +16,7 @@
 #include "flow/GameStatus.h"
 #include "levels/SceneControllerScript.h"
 #include "shapes/ShapeScript.h"
+#include "support/Frames.h"
 #include "support/RunProgram.h"
 
 class GameSceneFixture : public ::testing::Test {
@@ -36,7 +37,7 @@ class GameSceneFixture : public ::testing::Test {
     RegisterGame();
     GameControllerScript::sRestart = true;
     eng::E().LoadScreenNow("GameScene");
-    for (int i = 0; i < 5 && Status() != GameStatus::MADE_ENEMY; ++i) Frames(1);
+    for (int i = 0; i < 5 && Status() != GameStatus::MADE_ENEMY; ++i) RunFrames(1);
     eng::Object* gc = scene().Find("GameController");
     ASSERT_NE(gc, nullptr);
     gcs = gc->Get<GameControllerScript>();
@@ -49,20 +50,8 @@ class GameSceneFixture : public ::testing::Test {
   // Starts serving the player's own shapes, as the start button does.
   void PressStart() {
     gcs->SetGameStatus(GameStatus::REQUEST_PLAYER);
-    for (int i = 0; i < 3 && Status() == GameStatus::REQUEST_PLAYER; ++i) Frames(1);
+    for (int i = 0; i < 3 && Status() == GameStatus::REQUEST_PLAYER; ++i) RunFrames(1);
     ASSERT_EQ(Status(), GameStatus::MAKING_PLAYER);
-  }
-
-  // Frames as the game loop runs them. Input given before the call (keys,
-  // pointers) is seen by the first of them and its per-frame part cleared after.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::E().BeginFrame(DT);
-      eng::RoutePointerEvents(scene(), eng::E().input());
-      scene().RunFrame(DT);
-      eng::E().ApplyPendingScreen();
-      eng::E().input().BeginFrame();
-    }
   }
 
   eng::Scene& scene() { return eng::E().scene(); }
