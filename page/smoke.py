@@ -72,7 +72,7 @@ def serve(site):
 class Browser:
     """Headless Chromium over the DevTools pipe (fds 3 and 4 of the child)."""
 
-    def __init__(self, chromium, profile, extra_flags=()):
+    def __init__(self, chromium, profile, extra_flags=(), drop_flags=()):
         to_child_r, self.to_child = os.pipe()
         self.from_child, from_child_w = os.pipe()
         flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -81,7 +81,7 @@ class Browser:
                  '--window-size=%d,%d' % (WIDTH, HEIGHT)]
         if os.geteuid() == 0:
             flags.append('--no-sandbox')
-        flags += list(extra_flags)
+        flags = [f for f in flags if f not in drop_flags] + list(extra_flags)
 
         # The child's ends go above 3 and 4 first, so that putting them at 3
         # and 4 overwrites neither (and 3 and 4 stay open through the exec).

@@ -1,9 +1,9 @@
 // Draws a scene into an SDL renderer: the background inside the camera's
 // viewport, then sprites, lines, particles and UI in drawing order.
 // Pictures (RendererPictures.h, with halved copies for small on-screen
-// sizes, so shrunken sprites stay smooth) become textures once per sprite
-// name, or are rasterised from directly; texts are made per text and pixel
-// size.
+// sizes, so shrunken sprites stay smooth) are placed on atlas textures once
+// per sprite name, or are rasterised from directly; texts are made per text
+// and pixel size.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -42,6 +42,14 @@ constexpr long kKeepCopiesFrames = 120;
 // Rows of the frame composited at a time by the software rasteriser: a
 // band of 1280 pixels by 32 rows is 160 KiB, well inside a core's cache.
 constexpr int kBandRows = 32;
+// Atlas pages, in pixels a side (smaller when the renderer's textures must
+// be), and the rim of repeated edge pixels around each picture on them.
+constexpr int kAtlasPagePx = 2048;
+constexpr int kAtlasRimPx = 2;
+// Opaque pictures of at least this many pixels (the sky) keep a texture of
+// their own, drawn without blending: filling the screen costs a browser's
+// software WebGL less that way.
+constexpr int kOwnOpaquePx = 256 * 256;
 // Outline colours: dark around light text, light around dark text.
 constexpr Color kDarkOutline{0.09f, 0.07f, 0.13f, 0.92f};
 constexpr Color kLightOutline{1.0f, 1.0f, 1.0f, 0.9f};
@@ -55,11 +63,6 @@ std::set<std::string>& MissingSprites() {
 
 float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-void SetMod(SDL_Texture* t, Color c) {
-  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(t, Byte(c.a));
-}
-
 SDL_FPoint ToF(Vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
@@ -68,6 +71,11 @@ Painter::Painter(SDL_Renderer* r, SDL_Surface* target) : r_(r) {
   SDL_RendererInfo info{};
   raster_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   snap_ = raster_;
+  if (!raster_) {
+    atlasW_ = info.max_texture_width > 0 ? std::min(kAtlasPagePx, info.max_texture_width) : kAtlasPagePx;
+    atlasH_ = info.max_texture_height > 0 ? std::min(kAtlasPagePx, info.max_texture_height) : kAtlasPagePx;
+    packer_ = AtlasPacker(atlasW_, atlasH_, kAtlasRimPx);
+  }
   if (raster_ && target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target))
     target_ = target;
 }
@@ -75,9 +83,10 @@ Painter::Painter(SDL_Renderer* r, SDL_Surface* target) : r_(r) {
 Painter::~Painter() {
   for (auto& [name, pic] : pictures_)
     for (Tex& t : pic.levels)
-      if (t.t) SDL_DestroyTexture(t.t);
+      if (t.t && !t.inAtlas) SDL_DestroyTexture(t.t);
   for (auto& [key, e] : texts_) DropText(e);
-  if (lineTex_.t) SDL_DestroyTexture(lineTex_.t);
+  if (lineTex_.t && !lineTex_.inAtlas) SDL_DestroyTexture(lineTex_.t);
+  for (SDL_Texture* page : atlasPages_) SDL_DestroyTexture(page);
   if (frameTex_) SDL_DestroyTexture(frameTex_);
 }
 
@@ -93,8 +102,43 @@ Painter::Tex Painter::MakeTexture(int w, int h, const uint32_t* rgba) {
   SDL_UpdateTexture(t.t, nullptr, rgba, w * 4);
   SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
+  t.w = t.texW = w;
+  t.h = t.texH = h;
+  return t;
+}
+
+Painter::Tex Painter::PictureTexture(const PictureLevel& level) {
+  if (level.premultiplied.opaque && level.w * level.h >= kOwnOpaquePx) {
+    Tex t = MakeTexture(level.w, level.h, level.straight.data());
+    t.opaque = true;
+    return t;
+  }
+  return AtlasTexture(level.w, level.h, level.straight.data());
+}
+
+Painter::Tex Painter::AtlasTexture(int w, int h, const uint32_t* rgba) {
+  const AtlasSpot spot = packer_.Place(w, h);
+  if (spot.page < 0) return MakeTexture(w, h, rgba);
+  while (static_cast<int>(atlasPages_.size()) <= spot.page) {
+    SDL_Texture* page = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, atlasW_, atlasH_);
+    if (!page) return MakeTexture(w, h, rgba);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+    atlasPages_.push_back(page);
+  }
+  const int rim = packer_.rim();
+  const std::vector<uint32_t> framed = WithRim(rgba, w, h, rim);
+  const SDL_Rect at{spot.x - rim, spot.y - rim, w + 2 * rim, h + 2 * rim};
+  Tex t;
+  t.t = atlasPages_[spot.page];
+  SDL_UpdateTexture(t.t, &at, framed.data(), at.w * 4);
   t.w = w;
   t.h = h;
+  t.x = spot.x;
+  t.y = spot.y;
+  t.texW = atlasW_;
+  t.texH = atlasH_;
+  t.inAtlas = true;
   return t;
 }
 
@@ -111,7 +155,7 @@ const Painter::Picture& Painter::PictureFor(const std::string& name) {
       t.w = level.w;
       t.h = level.h;
     } else {
-      t = MakeTexture(level.w, level.h, level.straight.data());
+      t = PictureTexture(level);
     }
     if (!t) break;
     pic.levels.push_back(t);
@@ -185,10 +229,20 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
     }
     return;
   }
-  SetMod(t.t, c);
-  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(r_, t.t, &src, &dst, screenAngle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  QuadVerts q{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f, dst.w, dst.h, screenAngle,
+              static_cast<float>(t.x + (mirrorX ? x1 : x0)), static_cast<float>(t.x + (mirrorX ? x0 : x1)),
+              static_cast<float>(t.y + (mirrorY ? y1 : y0)), static_cast<float>(t.y + (mirrorY ? y0 : y1)),
+              t.texW, t.texH, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+  if (t.opaque) {
+    const SDL_BlendMode want = q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode now = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t.t, &now);
+    if (now != want) {
+      batch_.Flush(r_);  // the quads queued so far keep the mode they had
+      SDL_SetTextureBlendMode(t.t, want);
+    }
+  }
+  batch_.Add(r_, t.t, q);
 }
 
 void Painter::DrawPieces(const Picture& pic, const std::vector<Piece>& pieces, const Placement& pl, const Camera& cam,
@@ -260,7 +314,7 @@ void Painter::DrawLine(const LineRenderer& l, const Camera& cam) {
       lineImg_ = Premultiply(px.data(), kLineTexW, kLineTexH);
       lineTex_ = {nullptr, &lineImg_, kLineTexW, kLineTexH};
     } else {
-      lineTex_ = MakeTexture(kLineTexW, kLineTexH, px.data());
+      lineTex_ = AtlasTexture(kLineTexW, kLineTexH, px.data());
     }
     if (!lineTex_) return;
   }
@@ -311,6 +365,8 @@ Painter::Tex Painter::TextTexture(SDL_Surface* surf, RasterImage& keep) {
     }
   } else {
     t.t = SDL_CreateTextureFromSurface(r_, surf);
+    t.texW = surf->w;
+    t.texH = surf->h;
     if (t.t) {
       SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t.t, SDL_ScaleModeLinear);
@@ -340,6 +396,7 @@ void Painter::DrawText(const UiText& text, const Camera& cam) {
   auto it = texts_.find(textKey_);
   if (it == texts_.end()) {
     if (texts_.size() > kTextCacheSoftLimit) {
+      batch_.Flush(r_);  // nothing queued may point at a texture thrown out
       for (auto i = texts_.begin(); i != texts_.end();) {
         if (i->second.lastUsed < frame_ - 1) {
           DropText(i->second);
@@ -431,10 +488,16 @@ void Painter::DrawScene(const Scene& scene) {
   } else {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderFillRect(r_, &vp);
+    // A viewport over the whole target is cleared in its colour at once.
+    if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= outW_ && vp.y + vp.h >= outH_) {
+      SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+      SDL_RenderClear(r_);
+    } else {
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+      SDL_SetRenderDrawColor(r_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+      SDL_RenderFillRect(r_, &vp);
+    }
     SDL_RenderSetClipRect(r_, &vp);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   }
@@ -455,6 +518,7 @@ void Painter::DrawScene(const Scene& scene) {
     copies_.Sweep(frame_, kKeepCopiesFrames);
     EndRaster();
   } else {
+    batch_.Flush(r_);
     SDL_RenderSetClipRect(r_, nullptr);
   }
 }

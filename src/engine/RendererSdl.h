@@ -11,6 +11,7 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/RendererBatch.h"
 #include "engine/RendererInternal.h"
 #include "engine/RendererPictures.h"
 #include "engine/RendererRaster.h"
@@ -66,12 +67,13 @@ void CloseFonts();
 
 // ---- the painter ----
 
-// Draws scenes into an SDL renderer. Through an accelerated renderer every
-// piece is a texture copy; through a software renderer the painter's own
-// rasteriser (RendererRaster.h) lists the frame's pieces and composites
-// them band by band at the end, streamed straight into the target surface
-// when it is given (32-bit RGBA32), else into a frame of its own that is
-// copied in whole.
+// Draws scenes into an SDL renderer. Through an accelerated renderer the
+// pictures share atlas textures and every piece is a quad of a batch
+// (RendererBatch.h) sent in few geometry calls; through a software renderer
+// the painter's own rasteriser (RendererRaster.h) lists the frame's pieces
+// and composites them band by band at the end, streamed straight into the
+// target surface when it is given (32-bit RGBA32), else into a frame of its
+// own that is copied in whole.
 class Painter {
  public:
   explicit Painter(SDL_Renderer* r, SDL_Surface* target = nullptr);
@@ -90,6 +92,14 @@ class Painter {
     SDL_Texture* t = nullptr;         // accelerated
     const RasterImage* img = nullptr;  // rasterised
     int w = 0, h = 0;
+    // Accelerated: where the picture lies in the texture `t` and that
+    // texture's size (an atlas page holds many pictures; it is not the
+    // picture's to destroy).
+    int x = 0, y = 0, texW = 0, texH = 0;
+    bool inAtlas = false;
+    // A large picture without a see-through pixel has a texture of its own,
+    // copied without blending while its tint is opaque.
+    bool opaque = false;
     explicit operator bool() const { return t || img; }
   };
   // A sprite's picture with its smaller copies (each half the size).
@@ -106,6 +116,10 @@ class Painter {
 
   const Picture& PictureFor(const std::string& name);
   Tex MakeTexture(int w, int h, const uint32_t* rgba);
+  // A picture's texture: a place on an atlas page, or a texture of its own
+  // when it is too large for one.
+  Tex AtlasTexture(int w, int h, const uint32_t* rgba);
+  Tex PictureTexture(const PictureLevel& level);
   Tex TextTexture(SDL_Surface* surf, RasterImage& keep);
   void DropText(TextEntry& e);
   // One textured quad: centre and size in pixels, turned clockwise on
@@ -144,6 +158,11 @@ class Painter {
   std::string textKey_;
   long frame_ = 0;
   std::vector<Piece> scratch_;
+  // Accelerated drawing: the atlas pages and the quads not yet sent.
+  AtlasPacker packer_{1, 1, 0};
+  std::vector<SDL_Texture*> atlasPages_;
+  int atlasW_ = 0, atlasH_ = 0;
+  QuadBatch batch_;
 };
 
 }  // namespace render
