@@ -140,6 +140,14 @@ void Emitter::Simulate(float dt) {
     autoPlayDone_ = true;
     if (playOnCreate) Play();
   }
+  if (!isAlive()) {
+    // Idle: nothing to age, emit or collide; only a finished one's end.
+    if (destroyWhenFinished && everPlayed_ && !finishRequested_) {
+      finishRequested_ = true;
+      owner_->scene().Destroy(owner_);
+    }
+    return;
+  }
   const Frame f = MakeFrame();
 
   // Age and move the live ones, keeping their order.
