@@ -126,9 +126,8 @@ constexpr float INDEX_CELL = 0.5f;  // units
 constexpr int INDEX_MAX_CELLS = 64 * 64;
 // Grows each obstacle's reach in the index beyond rounding in the touch test.
 constexpr float INDEX_SLACK = 1e-3f;  // share, and units
-// Bounds the rounding of a point on a path, as a share of the sizes summed
-// into it (some thousand times float's own).
-constexpr float PATH_ROUNDING = 1e-4f;
+// Widens a time window beyond the rounding of its ends: share, and s.
+constexpr float WINDOW_ROUNDING = 1e-4f;
 
 // An obstacle's reach from its centre along x and y for a body of this
 // radius (a box grown by the radius, on its own axes), with some slack.
@@ -172,7 +171,6 @@ void AutoPlayScript::IndexObstacles(Field& f, float radius) {
   auto cellsAlong = [&](float extent) { return std::max(1, static_cast<int>(std::ceil(extent / cell))); };
   while (static_cast<long>(cellsAlong(hi.x - lo.x)) * cellsAlong(hi.y - lo.y) > INDEX_MAX_CELLS) cell *= 2.0f;
   ix.lo = lo;
-  ix.hi = hi;
   ix.perCell = 1.0f / cell;
   ix.nx = cellsAlong(hi.x - lo.x);
   ix.ny = cellsAlong(hi.y - lo.y);
@@ -208,36 +206,40 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
   const ObstacleIndex& ix = f.index;
   const bool indexed = ix.built && radius <= ix.radius;
   const float dt = PATH_STEP / std::max(velocity.Length(), 1.0f);
-  // How far along x the body is from each flying obstacle, a + b t: away by
-  // more than the obstacle's reach (and the rounding of that sum), it is not
-  // touched.
-  struct Lane {
-    float a, b, reach;
+  // When the body can be near each flying obstacle at all: its distance
+  // along x, a + b t, is within the obstacle's reach (and the rounding of
+  // that sum) only from `from` to `to` s; none is near outside
+  // [flyFrom, flyTo].
+  struct Window {
+    float from, to;
   };
-  constexpr std::size_t MAX_LANES = 16;
-  Lane lanes[MAX_LANES];
-  bool laneGone[MAX_LANES] = {};
-  const std::size_t laneCount = indexed ? std::min(MAX_LANES, ix.flying.size()) : 0;
-  for (std::size_t k = 0; k < laneCount; ++k) {
-    const Obstacle& o = f.obstacles[static_cast<std::size_t>(ix.flying[k])];
-    const float size = std::fabs(from.x) + std::fabs(o.centre.x) +
-                       std::fabs(o.velocity.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
-                       std::fabs(velocity.x) * PATH_MAX_SECONDS;
-    lanes[k] = {from.x - (o.centre.x + o.velocity.x * t0), velocity.x - o.velocity.x,
-                ix.flyingReach[k] + INDEX_SLACK * (10.0f + size)};
-  }
-  // Once the body has left the still obstacles' box for good (beyond its
-  // side and moving away in the picture's place, or under it and falling
-  // there), and is moving away from every flying obstacle beyond its reach,
-  // it meets nothing more. `margin`: more than the rounding of q.
-  const float gx = velocity.x - f.drift.x;  // q's speed along x, units/s
-  const float margin = PATH_ROUNDING * (10.0f + std::fabs(from.x) + std::fabs(from.y) +
-                                      (std::fabs(velocity.x) + std::fabs(velocity.y) + f.drift.Length()) *
-                                          (std::fabs(t0) + PATH_MAX_SECONDS) +
-                                      f.gravity * PATH_MAX_SECONDS * PATH_MAX_SECONDS);
-  bool stillGone = ix.nx == 0;
-  std::size_t lanesGone = 0;
-  const bool canEnd = indexed && laneCount == ix.flying.size() && f.gravity >= 0.0f;
+  constexpr std::size_t MAX_WINDOWS = 16;
+  constexpr float ALWAYS = std::numeric_limits<float>::infinity();
+  Window windows[MAX_WINDOWS];
+  float flyFrom = ALWAYS, flyTo = -ALWAYS;
+  if (indexed)
+    for (std::size_t k = 0; k < ix.flying.size(); ++k) {
+      Window w{-ALWAYS, ALWAYS};
+      if (k < MAX_WINDOWS) {
+        const Obstacle& o = f.obstacles[static_cast<std::size_t>(ix.flying[k])];
+        const float size = std::fabs(from.x) + std::fabs(o.centre.x) +
+                           std::fabs(o.velocity.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
+                           std::fabs(velocity.x) * PATH_MAX_SECONDS;
+        const float a = from.x - (o.centre.x + o.velocity.x * t0), b = velocity.x - o.velocity.x;
+        const float reach = ix.flyingReach[k] + INDEX_SLACK * (10.0f + size);
+        if (std::fabs(b) * PATH_MAX_SECONDS <= reach * 1e-3f) {
+          // Side by side: near all along, or never.
+          if (std::fabs(a) > reach + std::fabs(b) * PATH_MAX_SECONDS) w = {ALWAYS, -ALWAYS};
+        } else {
+          const float t1 = (-reach - a) / b, t2 = (reach - a) / b;
+          const float widen = WINDOW_ROUNDING * (std::fabs(t1) + std::fabs(t2)) + WINDOW_ROUNDING;
+          w = {std::min(t1, t2) - widen, std::max(t1, t2) + widen};
+        }
+        windows[k] = w;
+      }
+      flyFrom = std::min(flyFrom, w.from);
+      flyTo = std::max(flyTo, w.to);
+    }
   for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
     const eng::Vec2 p = PathPoint(f, from, velocity, t);
     if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return -1;
@@ -256,12 +258,9 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
     // The first obstacle in the field's order that is touched: the first of
     // the still ones listed in q's cell, or a flying one before it.
     int hit = -1;
-    if (canEnd && !stillGone)
-      stillGone = (q.x > ix.hi.x + margin && gx >= 0.0f) || (q.x < ix.lo.x - margin && gx <= 0.0f) ||
-                  (q.y < ix.lo.y - margin && velocity.y - f.gravity * (t + 0.5f * f.physicsStep) - f.drift.y <= 0.0f);
     // (Whole cells from the grid's corner: truncation is the floor there.)
     const float cx = (q.x - ix.lo.x) * ix.perCell, cy = (q.y - ix.lo.y) * ix.perCell;
-    if (!stillGone && cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
+    if (cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
       const int c = static_cast<int>(cy) * ix.nx + static_cast<int>(cx);
       for (int k = ix.start[static_cast<std::size_t>(c)]; k < ix.start[static_cast<std::size_t>(c) + 1]; ++k) {
         const int i = ix.items[static_cast<std::size_t>(k)];
@@ -271,30 +270,20 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
         }
       }
     }
-    for (std::size_t k = 0; k < ix.flying.size(); ++k) {
-      const int i = ix.flying[k];
-      if (hit >= 0 && i > hit) break;
-      if (k < MAX_LANES) {
-        if (laneGone[k]) continue;
-        const float x = lanes[k].a + lanes[k].b * t;
-        if (std::fabs(x) > lanes[k].reach) {
-          if (canEnd && x * lanes[k].b > 0.0f) {  // beyond it and moving away
-            laneGone[k] = true;
-            ++lanesGone;
-          }
-          continue;
+    if (t >= flyFrom && t <= flyTo)
+      for (std::size_t k = 0; k < ix.flying.size(); ++k) {
+        const int i = ix.flying[k];
+        if (hit >= 0 && i > hit) break;
+        if (k < MAX_WINDOWS && (t < windows[k].from || t > windows[k].to)) continue;
+        if (Touches(f.obstacles[static_cast<std::size_t>(i)], p, q, at, radius)) {
+          hit = i;
+          break;
         }
       }
-      if (Touches(f.obstacles[static_cast<std::size_t>(i)], p, q, at, radius)) {
-        hit = i;
-        break;
-      }
-    }
     if (hit >= 0) {
       when = t;
       return hit;
     }
-    if (stillGone && lanesGone == laneCount && canEnd) return -1;
   }
   return -1;
 }

@@ -213,7 +213,7 @@ class AutoPlayScript : public eng::Behaviour {
   struct ObstacleIndex {
     bool built = false;
     float radius = 0.0f;  // the largest body radius it answers for, units
-    eng::Vec2 lo, hi;     // the box of the still obstacles' reach, world (the grid from lo)
+    eng::Vec2 lo;         // the grid's lower left corner, world
     float perCell = 1.0f; // cells per unit
     int nx = 0, ny = 0;
     std::vector<int> start;   // nx * ny + 1 offsets into `items`, row by row
