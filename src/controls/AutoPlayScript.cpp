@@ -124,6 +124,8 @@ inline bool Touches(const AutoPlayScript::Obstacle& o, eng::Vec2 p, eng::Vec2 q,
 // The index's cells: about a block's size, and never more than this many.
 constexpr float INDEX_CELL = 0.5f;  // units
 constexpr int INDEX_MAX_CELLS = 64 * 64;
+// A picture wider or taller than this is not indexed (far past any boat).
+constexpr float INDEX_MAX_EXTENT = 1e4f;  // units
 // Grows each obstacle's reach in the index beyond rounding in the touch test.
 constexpr float INDEX_SLACK = 1e-3f;  // share, and units
 // Widens a time window beyond the rounding of its ends: share, and s.
@@ -167,6 +169,7 @@ void AutoPlayScript::IndexObstacles(Field& f, float radius) {
     ix.built = true;
     return;
   }
+  if (hi.x - lo.x > INDEX_MAX_EXTENT || hi.y - lo.y > INDEX_MAX_EXTENT) return;  // tried one by one
   float cell = INDEX_CELL;
   auto cellsAlong = [&](float extent) { return std::max(1, static_cast<int>(std::ceil(extent / cell))); };
   while (static_cast<long>(cellsAlong(hi.x - lo.x)) * cellsAlong(hi.y - lo.y) > INDEX_MAX_CELLS) cell *= 2.0f;
