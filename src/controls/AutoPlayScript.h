@@ -289,8 +289,8 @@ class AutoPlayScript : public eng::Behaviour {
   // Notes where the enemy engine and the player's engine are, for their motion.
   void NoteMotion(const eng::Object& enemyEngine, const eng::Object& playerEngine);
   // Follows the player's shell in flight; counts it when something in the
-  // air met it before its foreseen hit.
-  // `field` gives the frame's picture of the enemy boat.
+  // air met it before its foreseen hit. `field` gives the frame's picture of
+  // the enemy boat.
   void FollowShell(eng::Object* shellObject, const EngineWeaponScriptInhWeaponScript* shell,
                    const std::function<const Field&()>& field);
   // The share of shells come through at each angle BestAngle looks at.

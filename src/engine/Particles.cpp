@@ -140,12 +140,14 @@ void Emitter::Simulate(float dt) {
     autoPlayDone_ = true;
     if (playOnCreate) Play();
   }
-  if (!isAlive()) {
-    // Idle: nothing to age, emit or collide; only a finished one's end.
-    if (destroyWhenFinished && everPlayed_ && !finishRequested_) {
+  const auto finishIfDone = [this] {
+    if (destroyWhenFinished && everPlayed_ && !isAlive() && !finishRequested_) {
       finishRequested_ = true;
       owner_->scene().Destroy(owner_);
     }
+  };
+  if (!isAlive()) {  // idle: nothing to age, emit or collide
+    finishIfDone();
     return;
   }
   const Frame f = MakeFrame();
@@ -200,10 +202,7 @@ void Emitter::Simulate(float dt) {
 
   if (collisionEnabled && collidesWith != 0 && !particles_.empty()) Collide(f);
 
-  if (destroyWhenFinished && everPlayed_ && !isAlive() && !finishRequested_) {
-    finishRequested_ = true;
-    owner_->scene().Destroy(owner_);
-  }
+  finishIfDone();
 }
 
 namespace {
