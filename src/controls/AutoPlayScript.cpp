@@ -143,6 +143,22 @@ eng::Vec2 Reach(const AutoPlayScript::Obstacle& o, float radius) {
   return r * (1.0f + INDEX_SLACK) + eng::Vec2{INDEX_SLACK, INDEX_SLACK};
 }
 
+// The moments, seconds, at which a + b t lies within [lo, hi] during a path
+// (0 to PATH_MAX_SECONDS), widened beyond the rounding of the ends; empty
+// when from > to.
+struct Window {
+  float from, to;
+};
+constexpr float ALWAYS = std::numeric_limits<float>::infinity();
+Window WhileWithin(float a, float b, float lo, float hi) {
+  const float travel = std::fabs(b) * AutoPlayScript::PATH_MAX_SECONDS;
+  if (travel <= (hi - lo) * 1e-3f)  // all but still: within all along, or never
+    return a + travel < lo || a - travel > hi ? Window{ALWAYS, -ALWAYS} : Window{-ALWAYS, ALWAYS};
+  const float t1 = (lo - a) / b, t2 = (hi - a) / b;
+  const float widen = WINDOW_ROUNDING * (std::fabs(t1) + std::fabs(t2)) + WINDOW_ROUNDING;
+  return {std::min(t1, t2) - widen, std::max(t1, t2) + widen};
+}
+
 }  // namespace
 
 void AutoPlayScript::IndexObstacles(Field& f, float radius) {
@@ -211,16 +227,14 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
   const float dt = PATH_STEP / std::max(velocity.Length(), 1.0f);
   // When the body can be near each flying obstacle at all: its distance
   // along x, a + b t, is within the obstacle's reach (and the rounding of
-  // that sum) only from `from` to `to` s; none is near outside
-  // [flyFrom, flyTo].
-  struct Window {
-    float from, to;
-  };
+  // that sum) only in the obstacle's window; none is near outside
+  // [flyFrom, flyTo]. Likewise it is over the still obstacles' grid along x
+  // only within `still`.
   constexpr std::size_t MAX_WINDOWS = 16;
-  constexpr float ALWAYS = std::numeric_limits<float>::infinity();
   Window windows[MAX_WINDOWS];
   float flyFrom = ALWAYS, flyTo = -ALWAYS;
-  if (indexed)
+  Window still{-ALWAYS, ALWAYS};
+  if (indexed) {
     for (std::size_t k = 0; k < ix.flying.size(); ++k) {
       Window w{-ALWAYS, ALWAYS};
       if (k < MAX_WINDOWS) {
@@ -228,21 +242,22 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
         const float size = std::fabs(from.x) + std::fabs(o.centre.x) +
                            std::fabs(o.velocity.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
                            std::fabs(velocity.x) * PATH_MAX_SECONDS;
-        const float a = from.x - (o.centre.x + o.velocity.x * t0), b = velocity.x - o.velocity.x;
         const float reach = ix.flyingReach[k] + INDEX_SLACK * (10.0f + size);
-        if (std::fabs(b) * PATH_MAX_SECONDS <= reach * 1e-3f) {
-          // Side by side: near all along, or never.
-          if (std::fabs(a) > reach + std::fabs(b) * PATH_MAX_SECONDS) w = {ALWAYS, -ALWAYS};
-        } else {
-          const float t1 = (-reach - a) / b, t2 = (reach - a) / b;
-          const float widen = WINDOW_ROUNDING * (std::fabs(t1) + std::fabs(t2)) + WINDOW_ROUNDING;
-          w = {std::min(t1, t2) - widen, std::max(t1, t2) + widen};
-        }
+        w = WhileWithin(from.x - (o.centre.x + o.velocity.x * t0), velocity.x - o.velocity.x, -reach, reach);
         windows[k] = w;
       }
       flyFrom = std::min(flyFrom, w.from);
       flyTo = std::max(flyTo, w.to);
     }
+    if (ix.nx > 0) {
+      const float right = ix.lo.x + static_cast<float>(ix.nx) / ix.perCell;
+      const float size = std::fabs(from.x) + std::fabs(ix.lo.x) + std::fabs(right) +
+                         std::fabs(f.drift.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
+                         std::fabs(velocity.x) * PATH_MAX_SECONDS;
+      const float margin = INDEX_SLACK * (10.0f + size);
+      still = WhileWithin(from.x - f.drift.x * t0, velocity.x - f.drift.x, ix.lo.x - margin, right + margin);
+    }
+  }
   for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
     const eng::Vec2 p = PathPoint(f, from, velocity, t);
     if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return -1;
@@ -263,7 +278,7 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
     int hit = -1;
     // (Whole cells from the grid's corner: truncation is the floor there.)
     const float cx = (q.x - ix.lo.x) * ix.perCell, cy = (q.y - ix.lo.y) * ix.perCell;
-    if (cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
+    if (t >= still.from && t <= still.to && cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
       const int c = static_cast<int>(cy) * ix.nx + static_cast<int>(cx);
       for (int k = ix.start[static_cast<std::size_t>(c)]; k < ix.start[static_cast<std::size_t>(c) + 1]; ++k) {
         const int i = ix.items[static_cast<std::size_t>(k)];
