@@ -228,13 +228,11 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
   // When the body can be near each flying obstacle at all: its distance
   // along x, a + b t, is within the obstacle's reach (and the rounding of
   // that sum) only in the obstacle's window; none is near outside
-  // [flyFrom, flyTo]. Likewise it is over the still obstacles' grid along x
-  // only within `still`.
+  // [flyFrom, flyTo].
   constexpr std::size_t MAX_WINDOWS = 16;
   Window windows[MAX_WINDOWS];
   float flyFrom = ALWAYS, flyTo = -ALWAYS;
-  Window still{-ALWAYS, ALWAYS};
-  if (indexed) {
+  if (indexed)
     for (std::size_t k = 0; k < ix.flying.size(); ++k) {
       Window w{-ALWAYS, ALWAYS};
       if (k < MAX_WINDOWS) {
@@ -249,15 +247,6 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
       flyFrom = std::min(flyFrom, w.from);
       flyTo = std::max(flyTo, w.to);
     }
-    if (ix.nx > 0) {
-      const float right = ix.lo.x + static_cast<float>(ix.nx) / ix.perCell;
-      const float size = std::fabs(from.x) + std::fabs(ix.lo.x) + std::fabs(right) +
-                         std::fabs(f.drift.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
-                         std::fabs(velocity.x) * PATH_MAX_SECONDS;
-      const float margin = INDEX_SLACK * (10.0f + size);
-      still = WhileWithin(from.x - f.drift.x * t0, velocity.x - f.drift.x, ix.lo.x - margin, right + margin);
-    }
-  }
   for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
     const eng::Vec2 p = PathPoint(f, from, velocity, t);
     if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return -1;
@@ -278,7 +267,7 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
     int hit = -1;
     // (Whole cells from the grid's corner: truncation is the floor there.)
     const float cx = (q.x - ix.lo.x) * ix.perCell, cy = (q.y - ix.lo.y) * ix.perCell;
-    if (t >= still.from && t <= still.to && cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
+    if (cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
       const int c = static_cast<int>(cy) * ix.nx + static_cast<int>(cx);
       for (int k = ix.start[static_cast<std::size_t>(c)]; k < ix.start[static_cast<std::size_t>(c) + 1]; ++k) {
         const int i = ix.items[static_cast<std::size_t>(k)];
