@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -310,6 +311,12 @@ AutoPlayScript::Throw AutoPlayScript::BestThrow(const Field& f, eng::Vec2 from, 
     return score;
   };
   constexpr std::size_t pellets = std::size(weapon_tuning::kPelletTurns);
+  // Each pellet's turn (cosine, sine) as eng::Rotate works it out, once.
+  static const std::array<eng::Vec2, pellets> turns = [] {
+    std::array<eng::Vec2, pellets> cs;
+    for (std::size_t k = 0; k < pellets; ++k) cs[k] = eng::Rotate({1.0f, 0.0f}, weapon_tuning::kPelletTurns[k]);
+    return cs;
+  }();
   const float step = BURST_SAMPLE_FRAMES * f.physicsStep;
   for (float tb = firstBurst; tb < hitAfter; tb += step) {
     if (most(0.0f, pellets) <= best.score) break;  // no later burst can do better
@@ -320,7 +327,7 @@ AutoPlayScript::Throw AutoPlayScript::BestThrow(const Field& f, eng::Vec2 from, 
     float score = 0.0f;
     for (std::size_t k = 0; k < pellets && most(score, pellets - k) > best.score; ++k) {
       float when = 0.0f;
-      const int hit = FirstHit(f, p, eng::Rotate(v, weapon_tuning::kPelletTurns[k]), t0 + tb, PELLET_RADIUS, when);
+      const int hit = FirstHit(f, p, eng::Turned(v, turns[k]), t0 + tb, PELLET_RADIUS, when);
       if (hit >= 0) score += f.obstacles[hit].pelletScore;
     }
     if (score > best.score) best = {score, tb};
