@@ -35,7 +35,7 @@ void EyeBlink::OnFrame() {
 
   eng::Object* face = object().parent();
   eng::Object* blockObject = face ? face->parent() : nullptr;
-  BlockScript* block = blockObject ? blockObject->Get<BlockScript>() : nullptr;
+  BlockScript* block = blockOf.On(blockObject);
   if (block == nullptr) return;
   if (block->deltaTimeSumRefill < 0.0f && !sleepInd) {
     if (eng::Object* sleepEyes = scene().Instantiate("SleepEyePref", blockObject)) {
@@ -59,7 +59,7 @@ void EyeDamageScript::OnFrame() {
 void SleepEyeScript::OnFrame() {
   object().Rotate(kSleepEyeTurn);
   eng::Object* blockObject = object().parent();
-  BlockScript* block = blockObject ? blockObject->Get<BlockScript>() : nullptr;
+  BlockScript* block = blockOf.On(blockObject);
   if (block != nullptr && !block->IsBlockSleep()) scene().Destroy(&object());
 }
 

@@ -4,10 +4,12 @@
 // three layout numbers, and a sprite-sheet animation.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace eng {
 class Sprite;
 }
+class BlockScript;
 
 // On an object of a block's face (a child of "EyePref"): squeezes it
 // vertically for ten frames every 311 frames, and gives the block one set of
@@ -25,6 +27,7 @@ class EyeBlink : public eng::Behaviour {
   int counter = 0;
   eng::Vec2 originalScale;
   bool sleepInd = false;
+  eng::PartOf<BlockScript> blockOf;  // the block the face is on
 };
 
 // On a hit mark: removes it once more than 0.3 s have gone by.
@@ -41,6 +44,9 @@ class EyeDamageScript : public eng::Behaviour {
 class SleepEyeScript : public eng::Behaviour {
  protected:
   void OnFrame() override;
+
+ private:
+  eng::PartOf<BlockScript> blockOf;  // the block they sleep on
 };
 
 // Three numbers the layouts may give a block; nothing reads them.

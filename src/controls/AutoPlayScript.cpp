@@ -1,7 +1,11 @@
 #include "controls/AutoPlayScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -102,8 +106,144 @@ eng::Vec2 AutoPlayScript::PathPoint(const Field& f, eng::Vec2 from, eng::Vec2 ve
   return {from.x + velocity.x * t, from.y + velocity.y * t - 0.5f * f.gravity * t * (t + f.physicsStep)};
 }
 
+namespace {
+
+// Whether a body of this radius at `p` (at `q` in the picture's place)
+// touches obstacle `o`, `at` s after the picture.
+inline bool Touches(const AutoPlayScript::Obstacle& o, eng::Vec2 p, eng::Vec2 q, float at, float radius) {
+  const eng::Vec2 d =
+      o.flying ? p - (o.centre + o.velocity * at - eng::Vec2{0.0f, 0.5f * o.fall * at * at}) : q - o.centre;
+  return o.round ? d.Length() <= o.half.x + radius
+                 : std::fabs(d.Dot(o.axis)) <= o.half.x + radius &&
+                       std::fabs(d.x * -o.axis.y + d.y * o.axis.x) <= o.half.y + radius;
+}
+
+// The index's cells: about a block's size, and never more than this many.
+constexpr float INDEX_CELL = 0.5f;  // units
+constexpr int INDEX_MAX_CELLS = 64 * 64;
+// A picture wider or taller than this is not indexed (far past any boat).
+constexpr float INDEX_MAX_EXTENT = 1e4f;  // units
+// Grows each obstacle's reach in the index beyond rounding in the touch test.
+constexpr float INDEX_SLACK = 1e-3f;  // share, and units
+// Widens a time window beyond the rounding of its ends: share, and s.
+constexpr float WINDOW_ROUNDING = 1e-4f;
+
+// An obstacle's reach from its centre along x and y for a body of this
+// radius (a box grown by the radius, on its own axes), with some slack.
+eng::Vec2 Reach(const AutoPlayScript::Obstacle& o, float radius) {
+  eng::Vec2 r{o.half.x + radius, o.half.x + radius};
+  if (!o.round) {
+    const float ax = std::fabs(o.axis.x), ay = std::fabs(o.axis.y), len2 = o.axis.Dot(o.axis);
+    const float hx = o.half.x + radius, hy = o.half.y + radius;
+    r = eng::Vec2{hx * ax + hy * ay, hx * ay + hy * ax} * (1.0f / len2);
+  }
+  return r * (1.0f + INDEX_SLACK) + eng::Vec2{INDEX_SLACK, INDEX_SLACK};
+}
+
+// The moments, seconds, at which a + b t lies within [lo, hi] during a path
+// (0 to PATH_MAX_SECONDS), widened beyond the rounding of the ends; empty
+// when from > to.
+struct Window {
+  float from, to;
+};
+constexpr float ALWAYS = std::numeric_limits<float>::infinity();
+Window WhileWithin(float a, float b, float lo, float hi) {
+  const float travel = std::fabs(b) * AutoPlayScript::PATH_MAX_SECONDS;
+  if (travel <= (hi - lo) * 1e-3f)  // all but still: within all along, or never
+    return a + travel < lo || a - travel > hi ? Window{ALWAYS, -ALWAYS} : Window{-ALWAYS, ALWAYS};
+  const float t1 = (lo - a) / b, t2 = (hi - a) / b;
+  const float widen = WINDOW_ROUNDING * (std::fabs(t1) + std::fabs(t2)) + WINDOW_ROUNDING;
+  return {std::min(t1, t2) - widen, std::max(t1, t2) + widen};
+}
+
+}  // namespace
+
+void AutoPlayScript::IndexObstacles(Field& f, float radius) {
+  ObstacleIndex& ix = f.index;
+  ix = ObstacleIndex{};
+  ix.radius = radius;
+  std::vector<eng::Vec2> reach(f.obstacles.size());
+  eng::Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (std::size_t i = 0; i < f.obstacles.size(); ++i) {
+    const Obstacle& o = f.obstacles[i];
+    const eng::Vec2 r = Reach(o, radius);
+    if (o.flying) {
+      ix.flying.push_back(static_cast<int>(i));
+      ix.flyingReach.push_back(std::isfinite(r.x) ? r.x : std::numeric_limits<float>::infinity());
+      continue;
+    }
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(o.centre.x) || !std::isfinite(o.centre.y))
+      return;  // tried one by one
+    reach[i] = r;
+    lo = {std::min(lo.x, o.centre.x - r.x), std::min(lo.y, o.centre.y - r.y)};
+    hi = {std::max(hi.x, o.centre.x + r.x), std::max(hi.y, o.centre.y + r.y)};
+  }
+  if (lo.x > hi.x) {  // nothing still: only the flying ones
+    ix.built = true;
+    return;
+  }
+  if (hi.x - lo.x > INDEX_MAX_EXTENT || hi.y - lo.y > INDEX_MAX_EXTENT) return;  // tried one by one
+  float cell = INDEX_CELL;
+  auto cellsAlong = [&](float extent) { return std::max(1, static_cast<int>(std::ceil(extent / cell))); };
+  while (static_cast<long>(cellsAlong(hi.x - lo.x)) * cellsAlong(hi.y - lo.y) > INDEX_MAX_CELLS) cell *= 2.0f;
+  ix.lo = lo;
+  ix.perCell = 1.0f / cell;
+  ix.nx = cellsAlong(hi.x - lo.x);
+  ix.ny = cellsAlong(hi.y - lo.y);
+  auto cellOf = [&](float v, float from, int n) {
+    return std::clamp(static_cast<int>(std::floor((v - from) * ix.perCell)), 0, n - 1);
+  };
+  // Counted first, then filled in the obstacles' order (ascending in each cell).
+  ix.start.assign(static_cast<std::size_t>(ix.nx * ix.ny + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> fill;
+    if (pass == 1) {
+      for (std::size_t c = 1; c < ix.start.size(); ++c) ix.start[c] += ix.start[c - 1];
+      ix.items.resize(static_cast<std::size_t>(ix.start.back()));
+      fill.assign(ix.start.begin(), ix.start.end() - 1);
+    }
+    for (std::size_t i = 0; i < f.obstacles.size(); ++i) {
+      const Obstacle& o = f.obstacles[i];
+      if (o.flying) continue;
+      const int x0 = cellOf(o.centre.x - reach[i].x, lo.x, ix.nx), x1 = cellOf(o.centre.x + reach[i].x, lo.x, ix.nx);
+      const int y0 = cellOf(o.centre.y - reach[i].y, lo.y, ix.ny), y1 = cellOf(o.centre.y + reach[i].y, lo.y, ix.ny);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          const int c = y * ix.nx + x;
+          if (pass == 0) ++ix.start[static_cast<std::size_t>(c) + 1];
+          else ix.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(c)]++)] = static_cast<int>(i);
+        }
+    }
+  }
+  ix.built = true;
+}
+
 int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t0, float radius, float& when) {
+  const ObstacleIndex& ix = f.index;
+  const bool indexed = ix.built && radius <= ix.radius;
   const float dt = PATH_STEP / std::max(velocity.Length(), 1.0f);
+  // When the body can be near each flying obstacle at all: its distance
+  // along x, a + b t, is within the obstacle's reach (and the rounding of
+  // that sum) only in the obstacle's window; none is near outside
+  // [flyFrom, flyTo].
+  constexpr std::size_t MAX_WINDOWS = 16;
+  Window windows[MAX_WINDOWS];
+  float flyFrom = ALWAYS, flyTo = -ALWAYS;
+  if (indexed)
+    for (std::size_t k = 0; k < ix.flying.size(); ++k) {
+      Window w{-ALWAYS, ALWAYS};
+      if (k < MAX_WINDOWS) {
+        const Obstacle& o = f.obstacles[static_cast<std::size_t>(ix.flying[k])];
+        const float size = std::fabs(from.x) + std::fabs(o.centre.x) +
+                           std::fabs(o.velocity.x) * (std::fabs(t0) + PATH_MAX_SECONDS) +
+                           std::fabs(velocity.x) * PATH_MAX_SECONDS;
+        const float reach = ix.flyingReach[k] + INDEX_SLACK * (10.0f + size);
+        w = WhileWithin(from.x - (o.centre.x + o.velocity.x * t0), velocity.x - o.velocity.x, -reach, reach);
+        windows[k] = w;
+      }
+      flyFrom = std::min(flyFrom, w.from);
+      flyTo = std::max(flyTo, w.to);
+    }
   for (float t = dt; t < PATH_MAX_SECONDS; t += dt) {
     const eng::Vec2 p = PathPoint(f, from, velocity, t);
     if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) return -1;
@@ -111,17 +251,42 @@ int AutoPlayScript::FirstHit(const Field& f, eng::Vec2 from, eng::Vec2 velocity,
     // weapon in flight will have flown on.
     const float at = t0 + t;
     const eng::Vec2 q = p - f.drift * at;
-    for (std::size_t i = 0; i < f.obstacles.size(); ++i) {
-      const Obstacle& o = f.obstacles[i];
-      const eng::Vec2 d = o.flying ? p - (o.centre + o.velocity * at - eng::Vec2{0.0f, 0.5f * o.fall * at * at})
-                                   : q - o.centre;
-      const bool in = o.round ? d.Length() <= o.half.x + radius
-                              : std::fabs(d.Dot(o.axis)) <= o.half.x + radius &&
-                                    std::fabs(d.x * -o.axis.y + d.y * o.axis.x) <= o.half.y + radius;
-      if (in) {
-        when = t;
-        return static_cast<int>(i);
+    if (!indexed) {
+      for (std::size_t i = 0; i < f.obstacles.size(); ++i)
+        if (Touches(f.obstacles[i], p, q, at, radius)) {
+          when = t;
+          return static_cast<int>(i);
+        }
+      continue;
+    }
+    // The first obstacle in the field's order that is touched: the first of
+    // the still ones listed in q's cell, or a flying one before it.
+    int hit = -1;
+    // (Whole cells from the grid's corner: truncation is the floor there.)
+    const float cx = (q.x - ix.lo.x) * ix.perCell, cy = (q.y - ix.lo.y) * ix.perCell;
+    if (cx >= 0.0f && cy >= 0.0f && cx < static_cast<float>(ix.nx) && cy < static_cast<float>(ix.ny)) {
+      const int c = static_cast<int>(cy) * ix.nx + static_cast<int>(cx);
+      for (int k = ix.start[static_cast<std::size_t>(c)]; k < ix.start[static_cast<std::size_t>(c) + 1]; ++k) {
+        const int i = ix.items[static_cast<std::size_t>(k)];
+        if (Touches(f.obstacles[static_cast<std::size_t>(i)], p, q, at, radius)) {
+          hit = i;
+          break;
+        }
       }
+    }
+    if (t >= flyFrom && t <= flyTo)
+      for (std::size_t k = 0; k < ix.flying.size(); ++k) {
+        const int i = ix.flying[k];
+        if (hit >= 0 && i > hit) break;
+        if (k < MAX_WINDOWS && (t < windows[k].from || t > windows[k].to)) continue;
+        if (Touches(f.obstacles[static_cast<std::size_t>(i)], p, q, at, radius)) {
+          hit = i;
+          break;
+        }
+      }
+    if (hit >= 0) {
+      when = t;
+      return hit;
     }
   }
   return -1;
@@ -132,16 +297,33 @@ AutoPlayScript::Throw AutoPlayScript::BestThrow(const Field& f, eng::Vec2 from, 
   float hitAfter = PATH_MAX_SECONDS;
   const int whole = FirstHit(f, from, velocity, t0, f.shellRadius, hitAfter);
   Throw best{whole >= 0 ? f.obstacles[whole].shellScore : 0.0f, -1.0f};
+  // A fan is followed only while its pellets could still beat the best so
+  // far: a running score with `left` pellets to come ends at most at it plus
+  // the most a pellet's hit is worth, `left` times (added up as the score is).
+  float pelletMost = 0.0f;
+  for (const Obstacle& o : f.obstacles) pelletMost = std::max(pelletMost, o.pelletScore);
+  auto most = [pelletMost](float score, std::size_t left) {
+    for (; left > 0; --left) score += pelletMost;
+    return score;
+  };
+  constexpr std::size_t pellets = std::size(weapon_tuning::kPelletTurns);
+  // Each pellet's turn (cosine, sine) as eng::Rotate works it out, once.
+  static const std::array<eng::Vec2, pellets> turns = [] {
+    std::array<eng::Vec2, pellets> cs;
+    for (std::size_t k = 0; k < pellets; ++k) cs[k] = eng::Rotate({1.0f, 0.0f}, weapon_tuning::kPelletTurns[k]);
+    return cs;
+  }();
   const float step = BURST_SAMPLE_FRAMES * f.physicsStep;
   for (float tb = firstBurst; tb < hitAfter; tb += step) {
+    if (most(0.0f, pellets) <= best.score) break;  // no later burst can do better
     const eng::Vec2 p = PathPoint(f, from, velocity, tb);
     if (p.y < PATH_FLOOR_Y || p.x > PATH_FAR_X) break;
     if ((p - (f.engineCentre + f.drift * (t0 + tb))).Length() > BURST_REACH) continue;
     const eng::Vec2 v{velocity.x, velocity.y - f.gravity * tb};
     float score = 0.0f;
-    for (float turn : weapon_tuning::kPelletTurns) {
+    for (std::size_t k = 0; k < pellets && most(score, pellets - k) > best.score; ++k) {
       float when = 0.0f;
-      const int hit = FirstHit(f, p, eng::Rotate(v, turn), t0 + tb, PELLET_RADIUS, when);
+      const int hit = FirstHit(f, p, eng::Turned(v, turns[k]), t0 + tb, PELLET_RADIUS, when);
       if (hit >= 0) score += f.obstacles[hit].pelletScore;
     }
     if (score > best.score) best = {score, tb};
@@ -606,6 +788,7 @@ AutoPlayScript::Field AutoPlayScript::TakeField(const eng::Object& enemyEngine,
     f.obstacles.push_back(ob);
     return true;
   });
+  IndexObstacles(f, std::max(f.shellRadius, PELLET_RADIUS));
   return f;
 }
 
@@ -618,7 +801,7 @@ int SurvivalBucketOf(float angle) {
 }  // namespace
 
 void AutoPlayScript::FollowShell(eng::Object* shellObject, const EngineWeaponScriptInhWeaponScript* shell,
-                                 const eng::Object& enemyEngine) {
+                                 const std::function<const Field&()>& field) {
   if (flightBucket >= 0 && !flightShell) {
     // The one followed is gone: met in the air, unless the player burst it
     // or it met the obstacle foreseen for it.
@@ -643,7 +826,7 @@ void AutoPlayScript::FollowShell(eng::Object* shellObject, const EngineWeaponScr
     ++thrown[flightBucket];
   }
   float when = PATH_MAX_SECONDS;
-  const Field f = TakeField(enemyEngine, *shell);
+  const Field& f = field();
   const int hit = FirstHit(f, shellObject->position(), shellObject->body()->velocity(), 0.0f, f.shellRadius, when);
   flightHitLeft = hit < 0 ? PATH_MAX_SECONDS : when;
   flightMetWeapon = hit >= 0 && f.obstacles[hit].flying;
@@ -673,7 +856,13 @@ void AutoPlayScript::Aim() {
   NoteMotion(*enemyBlock, *engineShape);
   eng::Object* shellObject = Gcs->playerEngineWeapon.get();
   auto* shell = ShellOf(shellObject);
-  FollowShell(shellObject, shell, *enemyBlock);
+  // The picture of the enemy boat, taken once a frame when it is first needed.
+  std::optional<Field> picture;
+  const std::function<const Field&()> field = [&]() -> const Field& {
+    if (!picture) picture = TakeField(*enemyBlock, *shell);
+    return *picture;
+  };
+  FollowShell(shellObject, shell, field);
   if (liftFrame >= 0 || actedFrame < nextAimFrame) return;
   if (!shell) return;
   if (shell->launchedCheck) {
@@ -683,7 +872,7 @@ void AutoPlayScript::Aim() {
     const eng::Body* body = shellObject->body();
     if (shell->burst || shellObject != plannedShell.get() || burstShell.get() == shellObject || !body) return;
     const float lag = BURST_LAG_FRAMES * eng::kFixedStep;
-    const Throw best = BestThrow(TakeField(*enemyBlock, *shell), shellObject->position(), body->velocity(), 0.0f, lag);
+    const Throw best = BestThrow(field(), shellObject->position(), body->velocity(), 0.0f, lag);
     if (best.burstAfter >= 0.0f && best.burstAfter <= lag + 0.5f * eng::kFixedStep) {
       burstShell = shellObject->ref();
       burstShellId = shellObject->id();
@@ -701,7 +890,7 @@ void AutoPlayScript::Aim() {
       from += (places.back().player - places.front().player) *
               (wait / ((places.back().frame - places.front().frame) * eng::kFixedStep));
     const std::vector<float> survival = Survival();
-    planAngle = BestAngle(TakeField(*enemyBlock, *shell), from, shell->speed, wait, &survival);
+    planAngle = BestAngle(field(), from, shell->speed, wait, &survival);
     plannedShell = shellObject->ref();
     replanFrame = actedFrame + (wait < LATE_PLAN_SECONDS ? LATE_REPLAN_FRAMES : REPLAN_FRAMES);
   }

@@ -207,8 +207,24 @@ class AutoPlayScript : public eng::Behaviour {
     float shellScore = 0.0f;     // what a whole shell's hit on it is worth
     float pelletScore = 0.0f;    // what a pellet's hit on it is worth
   };
+  // The still obstacles by place, so that a point on a path is tried only
+  // against those that can touch it (see IndexObstacles): a grid of square
+  // cells over the picture, each listing, in ascending order, the obstacles
+  // whose reach (grown by `radius`) overlaps it; the flying ones apart.
+  struct ObstacleIndex {
+    bool built = false;
+    float radius = 0.0f;  // the largest body radius it answers for, units
+    eng::Vec2 lo;         // the grid's lower left corner, world
+    float perCell = 1.0f; // cells per unit
+    int nx = 0, ny = 0;
+    std::vector<int> start;   // nx * ny + 1 offsets into `items`, row by row
+    std::vector<int> items;   // obstacle indices
+    std::vector<int> flying;  // indices of the flying obstacles, ascending
+    std::vector<float> flyingReach;  // their reach along x, units
+  };
   struct Field {
     std::vector<Obstacle> obstacles;
+    ObstacleIndex index;        // made by IndexObstacles; not built: every obstacle is tried
     eng::Vec2 engineCentre;     // the enemy engine's centre in the picture
     eng::Vec2 drift;            // the enemy boat's motion, units/s (everything in it moves so)
     float gravity = 0.0f;       // downward acceleration of the shell and its pellets, units/s/s
@@ -218,6 +234,10 @@ class AutoPlayScript : public eng::Behaviour {
   // Where a body thrown from `from` at `velocity`, `t0` s after the picture,
   // is `t` s later, integrated as the physics steps do.
   static eng::Vec2 PathPoint(const Field& f, eng::Vec2 from, eng::Vec2 velocity, float t);
+  // Indexes the field's obstacles for bodies of at most this radius. The
+  // answers of FirstHit stay exactly those of trying every obstacle; a field
+  // whose obstacles change afterwards must be indexed again.
+  static void IndexObstacles(Field& f, float radius);
   // What such a body of this radius meets first: the obstacle's index, or -1
   // (the sea, out of the scene, or nothing within PATH_MAX_SECONDS); `when`:
   // seconds after the throw.
@@ -269,9 +289,10 @@ class AutoPlayScript : public eng::Behaviour {
   // Notes where the enemy engine and the player's engine are, for their motion.
   void NoteMotion(const eng::Object& enemyEngine, const eng::Object& playerEngine);
   // Follows the player's shell in flight; counts it when something in the
-  // air met it before its foreseen hit.
+  // air met it before its foreseen hit. `field` gives the frame's picture of
+  // the enemy boat.
   void FollowShell(eng::Object* shellObject, const EngineWeaponScriptInhWeaponScript* shell,
-                   const eng::Object& enemyEngine);
+                   const std::function<const Field&()>& field);
   // The share of shells come through at each angle BestAngle looks at.
   std::vector<float> Survival() const;
   // Where this model steers a newly served shape (sets target*).

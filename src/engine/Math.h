@@ -34,11 +34,13 @@ struct Vec2 {
 
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
+// v turned counter-clockwise by the angle whose cosine and sine are cs.x and cs.y.
+inline Vec2 Turned(Vec2 v, Vec2 cs) { return {v.x * cs.x - v.y * cs.y, v.x * cs.y + v.y * cs.x}; }
+
 // v turned counter-clockwise by deg degrees.
 inline Vec2 Rotate(Vec2 v, float deg) {
   const float r = deg * kDegToRad;
-  const float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+  return Turned(v, {std::cos(r), std::sin(r)});
 }
 
 // Angle of v in degrees (atan2), 0 along +x.

@@ -199,4 +199,27 @@ class Object : public std::enable_shared_from_this<Object> {
   std::unique_ptr<Canvas> canvas_;
 };
 
+// The behaviour of type T on an object a behaviour asks about every frame
+// (its parent, say), looked up once for as long as it is the same object
+// (behaviours are never taken off a living object, so the first one of a
+// type stays the first).
+template <class T>
+class PartOf {
+ public:
+  T* On(Object* o) {
+    if (!o) return nullptr;
+    if (owner_.get() == o) return part_;
+    T* t = o->Get<T>();
+    if (t) {
+      owner_ = o->ref();
+      part_ = t;
+    }
+    return t;
+  }
+
+ private:
+  Ref<Object> owner_;
+  T* part_ = nullptr;
+};
+
 }  // namespace eng

@@ -140,6 +140,16 @@ void Emitter::Simulate(float dt) {
     autoPlayDone_ = true;
     if (playOnCreate) Play();
   }
+  const auto finishIfDone = [this] {
+    if (destroyWhenFinished && everPlayed_ && !isAlive() && !finishRequested_) {
+      finishRequested_ = true;
+      owner_->scene().Destroy(owner_);
+    }
+  };
+  if (!isAlive()) {  // idle: nothing to age, emit or collide
+    finishIfDone();
+    return;
+  }
   const Frame f = MakeFrame();
 
   // Age and move the live ones, keeping their order.
@@ -192,10 +202,7 @@ void Emitter::Simulate(float dt) {
 
   if (collisionEnabled && collidesWith != 0 && !particles_.empty()) Collide(f);
 
-  if (destroyWhenFinished && everPlayed_ && !isAlive() && !finishRequested_) {
-    finishRequested_ = true;
-    owner_->scene().Destroy(owner_);
-  }
+  finishIfDone();
 }
 
 namespace {

@@ -161,11 +161,12 @@ void Scene::RunFirstFrames() {
   }
 }
 
-const std::vector<Object*>& Scene::Snapshot(std::vector<Object*>& buffer) const {
-  buffer.clear();
-  buffer.reserve(objects_.size());
-  for (auto& o : objects_) buffer.push_back(o.get());
-  return buffer;
+template <class F>
+void Scene::ForEachAtPassStart(F&& fn) {
+  // Objects made during the pass are only appended, and none is removed
+  // before the end-of-frame flush: the first n are the pass's, by index
+  // (the list may grow and move meanwhile).
+  for (size_t i = 0, n = objects_.size(); i < n; ++i) fn(objects_[i].get());
 }
 
 void Scene::Pause() {
@@ -184,14 +185,14 @@ void Scene::Resume() {
 
 void Scene::RunFrameSteps(bool onlyWhilePaused) {
   // Everything that existed when the pass began.
-  for (Object* o : Snapshot(passBuffer_)) {
-    if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
+  ForEachAtPassStart([&](Object* o) {
+    if (o->behaviours_.empty() || !o->activeInHierarchy()) return;
     const size_t count = o->behaviours_.size();
     for (size_t k = 0; k < count && k < o->behaviours_.size(); ++k) {
       Behaviour& b = *o->behaviours_[k];
       if (b.enabled_ && b.started_ && (!onlyWhilePaused || b.runsWhilePaused_)) b.RunFrame();
     }
-  }
+  });
 }
 
 void Scene::RunPausedFrame() {
@@ -228,13 +229,13 @@ void Scene::RunFrame(float dt) {
     dt_ = kFixedStep;
     // Objects are freed only at the end of the frame, so plain pointers
     // taken now stay good for the whole pass.
-    for (Object* o : Snapshot(passBuffer_)) {
-      if (o->behaviours_.empty() || !o->activeInHierarchy()) continue;
+    ForEachAtPassStart([](Object* o) {
+      if (o->behaviours_.empty() || !o->activeInHierarchy()) return;
       for (size_t k = 0; k < o->behaviours_.size(); ++k) {
         Behaviour& b = *o->behaviours_[k];
         if (b.enabled_ && b.started_) b.RunPhysicsStep();
       }
-    }
+    });
     physics_->Step(kFixedStep);
     physics_->DispatchEvents();
   }
@@ -245,8 +246,9 @@ void Scene::RunFrame(float dt) {
   RunFrameSteps(false);
 
   // Particles.
-  for (Object* o : Snapshot(passBuffer_))
+  ForEachAtPassStart([dt](Object* o) {
     if (o->emitter_ && o->activeInHierarchy()) o->emitter_->Simulate(dt);
+  });
 
   // Delayed calls that have come due, in due order.
   if (!calls_.empty()) {

@@ -114,8 +114,10 @@ class Scene {
   // The per-frame steps (of the behaviours that run while paused only).
   void RunFrameSteps(bool onlyWhilePaused);
   void CollectSubtree(Object* o, std::vector<Object*>& out);
-  // The live objects now, in creation order (reused buffer for the passes).
-  const std::vector<Object*>& Snapshot(std::vector<Object*>& buffer) const;
+  // Runs fn on each object live when called, in creation order (not on
+  // those made meanwhile).
+  template <class F>
+  void ForEachAtPassStart(F&& fn);
 
   std::string screenName_;
   std::vector<std::shared_ptr<Object>> objects_;
@@ -124,7 +126,6 @@ class Scene {
   // Objects with behaviours whose first frame has not run (creation order).
   std::vector<std::weak_ptr<Object>> pendingStart_;
   std::vector<std::weak_ptr<Object>> removals_;
-  std::vector<Object*> passBuffer_;
   long callSeq_ = 0;
   float dt_ = kFixedStep;
   float time_ = 0.0f;

@@ -59,7 +59,7 @@ class LaunchPlayScript : public eng::Behaviour {
   void OnFrame() override {
     if (played_) return;
     eng::Object* p = object().parent();
-    const WeaponScript* w = p ? p->Get<WeaponScript>() : nullptr;
+    const WeaponScript* w = weaponOf_.On(p);
     if (w && w->launchedCheck && object().emitter()) {
       object().emitter()->Play();
       played_ = true;
@@ -68,6 +68,7 @@ class LaunchPlayScript : public eng::Behaviour {
 
  private:
   bool played_ = false;
+  eng::PartOf<WeaponScript> weaponOf_;
 };
 
 eng::Object& AddLayer(eng::Object& parent, const char* name, const EmitterLook& look, eng::Vec2 localPos = {},

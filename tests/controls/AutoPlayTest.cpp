@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 
@@ -131,6 +132,51 @@ TEST(AutoPlayAim, WholeWhenTheWayIsClearElseTheFanWhereItCoversTheEngine) {
     EXPECT_FLOAT_EQ(t.score, c.score) << c.what;
     EXPECT_EQ(t.burstAfter >= 0.0f, c.burst) << c.what;
   }
+}
+
+TEST(AutoPlayAim, AnIndexedPictureGivesTheSameAnswersAsTryingEveryObstacle) {
+  // A crowded, drifting picture: turned boxes of every size (a long hull
+  // among them), circles, and weapons flying both ways, some over the arcs.
+  std::mt19937 random(7);
+  auto between = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  std::vector<AutoPlayScript::Obstacle> all{Box({6.0f, -1.0f}, {0.5f, 0.5f}, true),
+                                            Box({5.0f, -2.5f}, {3.5f, 0.4f}, false)};
+  for (int i = 0; i < 60; ++i) {
+    AutoPlayScript::Obstacle o = Box({between(0.5f, 9.5f), between(-3.5f, 2.0f)},
+                                     {between(0.02f, 0.6f), between(0.02f, 0.6f)}, false);
+    o.axis = eng::Rotate({1.0f, 0.0f}, between(-180.0f, 180.0f));
+    o.round = i % 7 == 0;
+    o.pelletScore = between(0.0f, 200.0f);
+    o.shellScore = between(0.0f, 500.0f);
+    if (i % 9 == 0) {
+      o.flying = true;
+      o.velocity = {between(-12.0f, 12.0f), between(-3.0f, 6.0f)};
+      o.fall = i % 2 ? 4.9f : 0.0f;
+    }
+    all.push_back(o);
+  }
+  AutoPlayScript::Field plain = FieldOf(all, 4.9f);
+  plain.drift = {0.03f, -0.02f};
+  AutoPlayScript::Field indexed = plain;
+  AutoPlayScript::IndexObstacles(indexed, 0.15f);
+  ASSERT_TRUE(indexed.index.built);
+  int hits = 0;
+  for (float angle = -20.0f; angle <= 80.0f; angle += 0.5f)
+    for (const eng::Vec2 from : {eng::Vec2{-5.0f, -1.0f}, eng::Vec2{2.0f, 1.0f}}) {
+      const eng::Vec2 v = eng::Rotate({11.0f, 0.0f}, angle);
+      for (float radius : {0.075f, 0.15f}) {
+        float whenPlain = -1.0f, whenIndexed = -1.0f;
+        const int hit = AutoPlayScript::FirstHit(plain, from, v, 0.4f, radius, whenPlain);
+        ASSERT_EQ(AutoPlayScript::FirstHit(indexed, from, v, 0.4f, radius, whenIndexed), hit) << angle;
+        ASSERT_EQ(whenIndexed, whenPlain) << angle;
+        hits += hit >= 0;
+      }
+      const AutoPlayScript::Throw a = AutoPlayScript::BestThrow(plain, from, v, 0.4f, 0.0f);
+      const AutoPlayScript::Throw b = AutoPlayScript::BestThrow(indexed, from, v, 0.4f, 0.0f);
+      ASSERT_EQ(a.score, b.score) << angle;
+      ASSERT_EQ(a.burstAfter, b.burstAfter) << angle;
+    }
+  EXPECT_GT(hits, 100);  // the picture is met, not flown past
 }
 
 TEST(AutoPlayAim, LeadsAMovingEngineAndKeepsClearOfAnglesShellsDoNotComeThrough) {
