@@ -33,8 +33,9 @@
 // others on the half positions. The solutions keep every block within
 // x = -8 .. -1.5, clear of the deck's ends (it spans -8.75 .. -1.25), and
 // low: shapes lie flat, rest on the deck or on blocks under every column,
-// and cover the engine, so that they stay on board when the boats start to
-// rock at the start of the battle. Weapon blocks keep facing the enemy.
+// and cover the engine (scene 14 leaves its top to the help shapes), so that
+// they stay on board when the boats start to rock at the start of the battle.
+// Weapon blocks keep facing the enemy.
 #include "levels/LevelCatalogue.h"
 
 namespace {
