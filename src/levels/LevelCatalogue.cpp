@@ -743,13 +743,13 @@ void LevelCatalogue::FillScenes() {
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeJ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
+    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, -1.0f,0),0.0f);
+    allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.0f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.0f, -1.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, -0.5f,0),0.0f);
-    allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -2.0f,0),0.0f);
