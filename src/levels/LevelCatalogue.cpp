@@ -33,8 +33,9 @@
 // others on the half positions. The solutions keep every block within
 // x = -8 .. -1.5, clear of the deck's ends (it spans -8.75 .. -1.25), and
 // low: shapes lie flat, rest on the deck or on blocks under every column,
-// and cover the engine, so that they stay on board when the boats start to
-// rock at the start of the battle. Weapon blocks keep facing the enemy.
+// and cover the engine (scene 14 leaves its top to the help shapes), so that
+// they stay on board when the boats start to rock at the start of the battle.
+// Weapon blocks keep facing the enemy.
 #include "levels/LevelCatalogue.h"
 
 namespace {
@@ -240,23 +241,23 @@ void LevelCatalogue::FillScenes() {
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, -0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.5f, 0.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     bn = 0;
-    sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, -1.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
     sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.0f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, -0.5f,0),90.0f);
+    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.5f,0),90.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeX1Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-6.25f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
     sic = ShapeInfoClass("ShapeJ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, 0.5f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, 0.0f,0),90.0f);
+    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, 1.0f,0),90.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.0f,0),270.0f);
+    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 1.0f,0),270.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeZ2Pref", Vector3(4.5f,-1.5f,0),0.0f);
@@ -732,7 +733,7 @@ void LevelCatalogue::FillScenes() {
   sc = 14;
   {
     int bn = 0;
-    ShapeInfoClass sic = ShapeInfoClass("ShapeX1Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-7.25f, -2.0f,0),0.0f);
+    ShapeInfoClass sic = ShapeInfoClass("ShapeX1Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-7.75f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
@@ -742,13 +743,13 @@ void LevelCatalogue::FillScenes() {
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeJ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.0f, -1.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.5f, -1.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.0f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.5f, -0.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeH1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, -0.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeZ1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -2.0f,0),0.0f);
@@ -756,11 +757,11 @@ void LevelCatalogue::FillScenes() {
     sic = ShapeInfoClass("ShapeT5Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -1.0f,0),90.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
     bn = 0;
-    sic = ShapeInfoClass("ShapeL3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, -1.0f,0),90.0f);
+    sic = ShapeInfoClass("ShapeL3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.5f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeL3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-1.5f, 0.0f,0),90.0f);
+    sic = ShapeInfoClass("ShapeL3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.0f, -0.5f,0),180.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeI1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.5f, 0.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeI1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.5f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeT3Pref", Vector3(3.5f,-1.75f,0),0.0f);
@@ -1199,37 +1200,37 @@ void LevelCatalogue::FillScenes() {
   sc = 23;
   {
     int bn = 0;
-    ShapeInfoClass sic = ShapeInfoClass("ShapeX1Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-3.25f, -2.0f,0),0.0f);
+    ShapeInfoClass sic = ShapeInfoClass("ShapeX1Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-7.25f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-8.0f, -2.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT4Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.5f, -1.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT4Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -1.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -2.0f,0),180.0f);
+    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, -1.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, -2.0f,0),180.0f);
+    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, -2.0f,0),180.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     sic = ShapeInfoClass("ShapeI1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.0f, -1.0f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.0f, -1.0f,0),90.0f);
+    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.0f, -1.0f,0),90.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT4Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-4.5f, -0.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT4Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, -0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
-    sic = ShapeInfoClass("ShapeX3Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-6.25f, 0.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeX3Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-4.75f, -0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;
     bn = 0;
-    sic = ShapeInfoClass("ShapeX2Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-2.25f, -1.0f,0),180.0f);
+    sic = ShapeInfoClass("ShapeX2Pref", Vector3(-5.25f, 3.5f, 0),Vector3(-5.75f, -0.5f,0),180.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
-    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, 0.0f,0),270.0f);
+    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-5.0f, 0.5f,0),0.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
     bn = 0;
-    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, 0.0f,0),270.0f);
+    sic = ShapeInfoClass("ShapeZ3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.5f, -0.5f,0),90.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeJ2Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.0f, 0.5f,0),0.0f);
+    sic = ShapeInfoClass("ShapeJ2Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.0f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-7.5f, -1.0f,0),0.0f);
+    sic = ShapeInfoClass("ShapeT3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-8.0f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
-    sic = ShapeInfoClass("ShapeH3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.5f, 0.0f,0),180.0f);
+    sic = ShapeInfoClass("ShapeH3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.5f, 0.5f,0),270.0f);
     allScene[sc][(int)BlockType::HELP][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeJ5Pref", Vector3(2.5f,-2.0f,0),0.0f);
