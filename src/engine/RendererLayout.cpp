@@ -242,29 +242,23 @@ void ClipPieces(std::vector<Piece>& pieces, FillMethod method, float fill, Vec2 
     pieces.clear();
     return;
   }
+  // A horizontal fill keeps what lies left of its limit, a vertical one what
+  // lies below it; a piece across the limit is cut there, its source with it.
+  const bool across = method == FillMethod::Horizontal;
+  float Piece::*low = across ? &Piece::dl : &Piece::db;
+  float Piece::*high = across ? &Piece::dr : &Piece::dt;
+  float Piece::*sourceLow = across ? &Piece::sl : &Piece::sb;
+  float Piece::*sourceHigh = across ? &Piece::sr : &Piece::st;
+  const float limit = across ? -pivot.x * size.x + fill * size.x : -pivot.y * size.y + fill * size.y;
   std::vector<Piece> kept;
-  if (method == FillMethod::Horizontal) {
-    const float limit = -pivot.x * size.x + fill * size.x;
-    for (Piece p : pieces) {
-      if (p.dl >= limit) continue;
-      if (p.dr > limit) {
-        const float t = (limit - p.dl) / (p.dr - p.dl);
-        p.sr = p.sl + t * (p.sr - p.sl);
-        p.dr = limit;
-      }
-      kept.push_back(p);
+  for (Piece p : pieces) {
+    if (p.*low >= limit) continue;
+    if (p.*high > limit) {
+      const float t = (limit - p.*low) / (p.*high - p.*low);
+      p.*sourceHigh = p.*sourceLow + t * (p.*sourceHigh - p.*sourceLow);
+      p.*high = limit;
     }
-  } else {
-    const float limit = -pivot.y * size.y + fill * size.y;
-    for (Piece p : pieces) {
-      if (p.db >= limit) continue;
-      if (p.dt > limit) {
-        const float t = (limit - p.db) / (p.dt - p.db);
-        p.st = p.sb + t * (p.st - p.sb);
-        p.dt = limit;
-      }
-      kept.push_back(p);
-    }
+    kept.push_back(p);
   }
   pieces = std::move(kept);
 }
