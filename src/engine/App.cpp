@@ -477,7 +477,11 @@ class FrameLoop {
     float dt = kFixedStep;
     if (!o_.headless) {
       const double now = platform.Now();
+#ifdef __EMSCRIPTEN__
+      dt = static_cast<float>(std::min<double>(now - last_, kMaxBrowserFrameTime));
+#else
       dt = static_cast<float>(std::min<double>(now - last_, kMaxFrameTime));
+#endif
       if (dt <= 0.0f) dt = kFixedStep * 0.5f;
       last_ = now;
     }

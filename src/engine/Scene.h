@@ -22,6 +22,10 @@ inline constexpr float kFixedStep = 1.0f / 60.0f;
 // Longest frame time a window frame may count, seconds: a stall cannot
 // throw bodies through each other.
 inline constexpr float kMaxFrameTime = 0.1f;
+// In a browser a late frame counts at most two physics steps: a phone that
+// cannot keep up plays a little slower instead of running ever more steps to
+// catch up, which would make every following frame late too.
+inline constexpr float kMaxBrowserFrameTime = 2.0f * kFixedStep;
 
 class Scene {
  public:

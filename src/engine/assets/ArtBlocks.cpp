@@ -2,6 +2,7 @@
 // emblem of what the block does. The upper middle of every tile is left calm
 // for the eyes, which the game draws on top as separate sprites.
 #include <cmath>
+#include <iterator>
 
 #include "engine/assets/ArtDraw.h"
 
@@ -42,6 +43,7 @@ constexpr Col kFill[] = {
     Rgb(0x7B4CC2),  // boss body right
     Rgb(0x6A40AA),  // boss legs
 };
+static_assert(std::size(kFill) == ART_BLOCK_COUNT, "a tile colour for every block kind, in BlockArt order");
 
 constexpr Col kWhite = Rgb(0xFFFFFF);
 constexpr Col kGold = Rgb(0xFFC83D);
