@@ -754,7 +754,7 @@ void LevelCatalogue::FillScenes() {
     bn = 0;
     sic = ShapeInfoClass("ShapeL1Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -2.0f,0),0.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
-    sic = ShapeInfoClass("ShapeT5Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-2.0f, -1.0f,0),90.0f);
+    sic = ShapeInfoClass("ShapeT5Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-3.0f, 0.5f,0),90.0f);
     allScene[sc][(int)BlockType::ADD][bn++] = sic;
     bn = 0;
     sic = ShapeInfoClass("ShapeL3Pref", Vector3(-5.0f, 3.5f, 0),Vector3(-6.5f, 0.0f,0),0.0f);
