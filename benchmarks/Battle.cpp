@@ -190,7 +190,8 @@ std::optional<LevelRun> PlayWholeLevelApart(int level, long frameCap) {
     run.busiest = {counts[0], counts[1], counts[2], counts[3], counts[4]};
     run.frameSeconds.resize(static_cast<size_t>(head[3]));
     std::vector<char> starts(static_cast<size_t>(head[3]));
-    ok = ReadAll(fds[0], run.frameSeconds.data(), run.frameSeconds.size()) && ReadAll(fds[0], starts.data(), starts.size());
+    ok = ReadAll(fds[0], run.frameSeconds.data(), run.frameSeconds.size()) &&
+         ReadAll(fds[0], starts.data(), starts.size());
     run.screenStart.assign(starts.begin(), starts.end());
   }
   ::close(fds[0]);

@@ -46,7 +46,7 @@ WorldCount CountWorld();
 struct LevelRun {
   long busiestFrame = -1;
   WorldCount busiest;
-  long frames = 0;          // to DISPLAY_WIN (or the cap)
+  long frames = 0;  // to DISPLAY_WIN (or the cap)
   double wallSeconds = 0.0;
   bool won = false;
   std::vector<double> frameSeconds;  // [i]: frame i + 1 of the level

@@ -82,7 +82,9 @@ bench::LevelRun& WholeLevel() {
         r.frameSeconds[f] = std::min(r.frameSeconds[f], again->frameSeconds[f]);
       r.wallSeconds = std::min(r.wallSeconds, again->wallSeconds);
     }
-    std::fprintf(stderr, "level %d: %ld frames, busiest at frame %ld (%d bodies, %d awake, %d fixtures, %d joints, %d contacts)\n",
+    std::fprintf(stderr,
+                 "level %d: %ld frames, busiest at frame %ld (%d bodies, %d awake, %d fixtures, %d joints, %d "
+                 "contacts)\n",
                  LEVEL, r.frames, r.busiestFrame, r.busiest.bodies, r.busiest.awakeBodies, r.busiest.fixtures,
                  r.busiest.joints, r.busiest.contacts);
     return r;
@@ -206,8 +208,16 @@ class Collector : public benchmark::ConsoleReporter {
 BENCHMARK(GameAgainstRaw)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParticleHits)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameFrame)->Iterations(WINDOW)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameFrameWithPlayer)->Iterations(WINDOW)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrame)
+    ->Iterations(WINDOW)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrameWithPlayer)
+    ->Iterations(WINDOW)
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -238,12 +248,14 @@ int main(int argc, char** argv) {
     std::sort(sorted.begin(), sorted.end());
     const double ratio = bench::Median(ratios);
     const size_t n = sorted.size();
-    std::printf("game frame / raw Box2D step, %zu one-second windows in turns: median %.2f (all %.2f to %.2f, middle half "
-                "%.2f to %.2f; target at most %.1f)%s\n",
-                n, ratio, sorted.front(), sorted.back(), sorted[n / 4], sorted[(3 * n) / 4 == n ? n - 1 : (3 * n) / 4],
-                FRAME_TARGET_RATIO, ratio <= FRAME_TARGET_RATIO ? "" : "  <- over");
-    std::printf("  medians: game frame %.0f us, raw step %.0f us; a window made %.1f bodies and destroyed %.1f, in both\n",
-                bench::Median(games) * 1e6, bench::Median(raws) * 1e6, made / n, destroyed / n);
+    std::printf(
+        "game frame / raw Box2D step, %zu one-second windows in turns: median %.2f (all %.2f to %.2f, middle half "
+        "%.2f to %.2f; target at most %.1f)%s\n",
+        n, ratio, sorted.front(), sorted.back(), sorted[n / 4], sorted[(3 * n) / 4 == n ? n - 1 : (3 * n) / 4],
+        FRAME_TARGET_RATIO, ratio <= FRAME_TARGET_RATIO ? "" : "  <- over");
+    std::printf(
+        "  medians: game frame %.0f us, raw step %.0f us; a window made %.1f bodies and destroyed %.1f, in both\n",
+        bench::Median(games) * 1e6, bench::Median(raws) * 1e6, made / n, destroyed / n);
     std::printf("  the busiest second (the first window): game frame %.0f us, raw step %.0f us = %.2f\n",
                 pairs.front().gameFrame * 1e6, pairs.front().rawStep * 1e6, pairs.front().Ratio());
   }
@@ -257,8 +269,8 @@ int main(int argc, char** argv) {
     if (t <= 0.0) continue;
     const double per = t / n * 1e9;
     if (firstPer <= 0.0) firstPer = per;
-    std::printf("particle collision, %5d particles: %8.1f us a frame, %6.1f ns a particle (x%.2f of 100)\n", n,
-                t * 1e6, per, per / firstPer);
+    std::printf("particle collision, %5d particles: %8.1f us a frame, %6.1f ns a particle (x%.2f of 100)\n", n, t * 1e6,
+                per, per / firstPer);
   }
   const bench::LevelRun& run = WholeLevel();
   std::printf("whole level %d (%s): %ld frames = %.1f s of play in %.2f s: real-time factor %.1f\n", LEVEL,
@@ -279,14 +291,16 @@ int main(int argc, char** argv) {
   }
   const double median = bench::Median(played);
   const bench::Stretch worst = bench::WorstStretch(run.frameSeconds, STRETCH_FRAMES);
-  std::printf("whole level %d frame without drawing (fastest of %d runs): median %.0f us; worst %d-frame stretch %.0f us "
-              "a frame (frames %ld to %ld, x%.2f of the median)\n",
-              LEVEL, LEVEL_RUNS, median * 1e6, STRETCH_FRAMES, worst.meanSeconds * 1e6, worst.first + 1,
-              worst.first + STRETCH_FRAMES, median > 0.0 ? worst.meanSeconds / median : 0.0);
-  std::printf("longest frame of the whole level outside drawing, screens' first frames left out: %.2f ms at frame %ld "
-              "(target at most %.0f ms; %ld frames over it)%s\n",
-              longest * 1e3, longestAt, LONGEST_FRAME_TARGET * 1e3, overTarget,
-              longest <= LONGEST_FRAME_TARGET ? "" : "  <- over");
+  std::printf(
+      "whole level %d frame without drawing (fastest of %d runs): median %.0f us; worst %d-frame stretch %.0f us "
+      "a frame (frames %ld to %ld, x%.2f of the median)\n",
+      LEVEL, LEVEL_RUNS, median * 1e6, STRETCH_FRAMES, worst.meanSeconds * 1e6, worst.first + 1,
+      worst.first + STRETCH_FRAMES, median > 0.0 ? worst.meanSeconds / median : 0.0);
+  std::printf(
+      "longest frame of the whole level outside drawing, screens' first frames left out: %.2f ms at frame %ld "
+      "(target at most %.0f ms; %ld frames over it)%s\n",
+      longest * 1e3, longestAt, LONGEST_FRAME_TARGET * 1e3, overTarget,
+      longest <= LONGEST_FRAME_TARGET ? "" : "  <- over");
   std::vector<long> order;
   for (size_t f = 0; f < run.frameSeconds.size(); ++f)
     if (!run.screenStart[f]) order.push_back(static_cast<long>(f));

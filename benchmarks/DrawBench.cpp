@@ -105,10 +105,11 @@ void DrawSoftware(benchmark::State& state) {
   }
   const double ms = bench::Median(times) * 1e3;
   state.counters["median_ms"] = ms;
-  Figure("software drawing of the busiest frame at %dx%d (own rasteriser, one core): median %.2f ms, best %.2f ms "
-         "(target at most %.1f)%s",
-         DRAW_WIDTH, DRAW_HEIGHT, ms, *std::min_element(times.begin(), times.end()) * 1e3, SOFTWARE_TARGET_MS,
-         ms <= SOFTWARE_TARGET_MS ? "" : "  <- over");
+  Figure(
+      "software drawing of the busiest frame at %dx%d (own rasteriser, one core): median %.2f ms, best %.2f ms "
+      "(target at most %.1f)%s",
+      DRAW_WIDTH, DRAW_HEIGHT, ms, *std::min_element(times.begin(), times.end()) * 1e3, SOFTWARE_TARGET_MS,
+      ms <= SOFTWARE_TARGET_MS ? "" : "  <- over");
 }
 
 void DrawOpenGL(benchmark::State& state) {
@@ -194,9 +195,10 @@ void FirstDraw(benchmark::State& state) {
     state.counters["first_ms"] = first * 1e3;
     state.counters["new_screen_ms"] = again * 1e3;
     state.counters["median_ms"] = againLater * 1e3;
-    Figure("first draw of the battle screen: %.2f ms by a fresh painter (later %.2f ms, x%.2f), %.2f ms as a new "
-           "screen (later %.2f ms, x%.2f)",
-           first * 1e3, firstLater * 1e3, first / firstLater, again * 1e3, againLater * 1e3, again / againLater);
+    Figure(
+        "first draw of the battle screen: %.2f ms by a fresh painter (later %.2f ms, x%.2f), %.2f ms as a new "
+        "screen (later %.2f ms, x%.2f)",
+        first * 1e3, firstLater * 1e3, first / firstLater, again * 1e3, againLater * 1e3, again / againLater);
   }
 }
 
@@ -246,12 +248,13 @@ void DrawnVsUndrawn(benchmark::State& state) {
     state.counters["undrawn_us"] = u * 1e6;
     state.counters["waited_us"] = w * 1e6;
     state.counters["ratio"] = d / u;
-    Figure("game frame with a draw between frames / without (frames taken in turn, medians): %.0f us / %.0f us = "
-           "%.2f (%d stretches %.2f..%.2f; target under %.1f)%s",
-           d * 1e6, u * 1e6, d / u, STRETCHES, stretchRatios.front(), stretchRatios.back(), DRAWN_TARGET_RATIO,
-           d / u < DRAWN_TARGET_RATIO ? "" : "  <- over");
-    Figure("  with a busy wait as long as the draw instead: %.0f us (x%.2f of without); the draw's own share x%.2f", w * 1e6,
-           w / u, d / w);
+    Figure(
+        "game frame with a draw between frames / without (frames taken in turn, medians): %.0f us / %.0f us = "
+        "%.2f (%d stretches %.2f..%.2f; target under %.1f)%s",
+        d * 1e6, u * 1e6, d / u, STRETCHES, stretchRatios.front(), stretchRatios.back(), DRAWN_TARGET_RATIO,
+        d / u < DRAWN_TARGET_RATIO ? "" : "  <- over");
+    Figure("  with a busy wait as long as the draw instead: %.0f us (x%.2f of without); the draw's own share x%.2f",
+           w * 1e6, w / u, d / w);
   }
 }
 

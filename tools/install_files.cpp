@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     const std::string_view sizeText = argv[2];
     int size = 0;
     const auto r = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-    const auto icon = r.ec == std::errc() && r.ptr == sizeText.data() + sizeText.size()
-                          ? eng::assets::DrawIcon(size) : std::nullopt;
+    const auto icon =
+        r.ec == std::errc() && r.ptr == sizeText.data() + sizeText.size() ? eng::assets::DrawIcon(size) : std::nullopt;
     if (!icon) {
       std::fprintf(stderr, "blockboat_install_files: no icon of size %s\n", argv[2]);
       return 2;

@@ -122,8 +122,9 @@ Run MakeRun(int index, long seed, long frames, const std::vector<std::string>& b
     const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
     if (kind < 40 && r.clicks && !buttons.empty()) {
       const int press = std::uniform_int_distribution<int>(0, 9)(rng);
-      a.verb = press < 7 ? eng::ScriptAction::Verb::Click : press < 9 ? eng::ScriptAction::Verb::Down
-                                                                        : eng::ScriptAction::Verb::Up;
+      a.verb = press < 7   ? eng::ScriptAction::Verb::Click
+               : press < 9 ? eng::ScriptAction::Verb::Down
+                           : eng::ScriptAction::Verb::Up;
       a.name = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
       a.text = a.name;
     } else if (kind < 75 || (!r.clicks && kind < 85)) {
@@ -171,14 +172,21 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--runs" && hasValue) s.runs = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--seed" && hasValue) s.seed = std::atol(argv[++i]);
-    else if (a == "--frames" && hasValue) s.frames = std::max(1L, std::atol(argv[++i]));
-    else if (a == "--jobs" && hasValue) s.jobs = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--readme" && hasValue) s.readme = argv[++i];
-    else if (a == "--keep" && hasValue) s.keep = argv[++i];
+    if (a == "--runs" && hasValue)
+      s.runs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--seed" && hasValue)
+      s.seed = std::atol(argv[++i]);
+    else if (a == "--frames" && hasValue)
+      s.frames = std::max(1L, std::atol(argv[++i]));
+    else if (a == "--jobs" && hasValue)
+      s.jobs = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--readme" && hasValue)
+      s.readme = argv[++i];
+    else if (a == "--keep" && hasValue)
+      s.keep = argv[++i];
     else {
-      std::cerr << "usage: blockboat-monkey [--runs N] [--seed S] [--frames F] [--jobs J] [--readme FILE] [--keep DIR]\n";
+      std::cerr << "usage: blockboat-monkey [--runs N] [--seed S] [--frames F] [--jobs J] [--readme FILE] [--keep "
+                   "DIR]\n";
       return false;
     }
   }
@@ -203,8 +211,8 @@ int main(int argc, char** argv) {
     std::cerr << "blockboat-monkey: no button paths in " << s.readme << '\n';
     return 2;
   }
-  const std::string dir = s.keep.empty() ? (fs::temp_directory_path() / ("blockboat-monkey-" + std::to_string(getpid()))).string()
-                                         : s.keep;
+  const std::string dir =
+      s.keep.empty() ? (fs::temp_directory_path() / ("blockboat-monkey-" + std::to_string(getpid()))).string() : s.keep;
   fs::create_directories(dir);
   std::cout << "monkey: " << s.runs << " runs of " << s.frames << " frames, seeds from " << s.seed << ", "
             << buttons.size() << " buttons, " << keys.size() << " keys, " << s.jobs << " at a time\n"
@@ -231,17 +239,17 @@ int main(int argc, char** argv) {
     const Run& r = runs[running[pid]];
     running.erase(pid);
     const std::string log = ReadText(dir + "/run-" + std::to_string(r.index) + ".log");
-    const bool sanitizer = log.find("ERROR: AddressSanitizer") != std::string::npos ||
-                           log.find("runtime error:") != std::string::npos;
+    const bool sanitizer =
+        log.find("ERROR: AddressSanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos;
     const bool crashed = !WIFEXITED(status) || WEXITSTATUS(status) != 0 || sanitizer;
     int refused = 0;
     for (size_t p = log.find("physics: refused"); p != std::string::npos; p = log.find("physics: refused", p + 1))
       ++refused;
     refusals += refused;
     crashes += crashed;
-    std::cout << "run " << r.index << ": level " << r.level << (r.autoplay ? " with the built-in player" : "") << (r.clicks ? "" : ", no clicks") << ", "
-              << r.actions.size() << " actions (" << r.hugeTaps << " taps beyond a script's range): "
-              << (crashed ? "CRASH " : "ok ")
+    std::cout << "run " << r.index << ": level " << r.level << (r.autoplay ? " with the built-in player" : "")
+              << (r.clicks ? "" : ", no clicks") << ", " << r.actions.size() << " actions (" << r.hugeTaps
+              << " taps beyond a script's range): " << (crashed ? "CRASH " : "ok ")
               << (WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
                                     : "signal " + std::to_string(WTERMSIG(status)))
               << (sanitizer ? ", sanitizer report" : "") << ", " << refused << " physics refusals\n";

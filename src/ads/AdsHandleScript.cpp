@@ -29,7 +29,8 @@ GameControllerScript* CurrentController() {
 
 // "1" for a whole amount, else as printed by the stream.
 std::string AmountText(double amount) {
-  if (amount == static_cast<double>(static_cast<long long>(amount))) return std::to_string(static_cast<long long>(amount));
+  if (amount == static_cast<double>(static_cast<long long>(amount)))
+    return std::to_string(static_cast<long long>(amount));
   std::string t = std::to_string(amount);
   while (!t.empty() && t.back() == '0') t.pop_back();
   return t;
@@ -119,8 +120,8 @@ bool AdsHandleScript::ShowRewardedAdNetB() {
 }
 
 void AdsHandleScript::ShowAdsPriorityNetA() {
-  const bool shown = (rewardBasedVideoNetA && rewardBasedVideoNetA->IsLoaded()) ? ShowRewardedAdsNetA()
-                                                                                 : ShowRewardedAdNetB();
+  const bool shown =
+      (rewardBasedVideoNetA && rewardBasedVideoNetA->IsLoaded()) ? ShowRewardedAdsNetA() : ShowRewardedAdNetB();
   if (!shown) {
     eng::Log("Not ready");
     OnAdsFailed();

@@ -38,8 +38,8 @@ constexpr const char* ENDING_SCREEN = "EndingScene";
 // Error lines of the soak's log quoted in its report.
 constexpr std::size_t QUOTED_ERRORS = 5;
 // What a sanitizer writes on standard error when it finds something.
-constexpr const char* SANITIZER_MARKS[] = {"AddressSanitizer", "LeakSanitizer", "runtime error:",
-                                           "UndefinedBehaviorSanitizer"};
+constexpr const char* SANITIZER_MARKS[] = {"AddressSanitizer", "LeakSanitizer",
+                                           "runtime error:", "UndefinedBehaviorSanitizer"};
 
 using Clock = std::chrono::steady_clock;
 
@@ -164,9 +164,8 @@ int RunReport(const std::string& exe, int from, int to, int jobs, const PlayerOp
     while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
       const fs::path dir = dirOf(next);
       fs::create_directories(dir);
-      auto child =
-          Spawn(exe, RunArguments(player, runs[next], dir.string(), (dir / "trace.jsonl").string()), dir / "stdout.txt",
-                dir / "stderr.txt");
+      auto child = Spawn(exe, RunArguments(player, runs[next], dir.string(), (dir / "trace.jsonl").string()),
+                         dir / "stdout.txt", dir / "stderr.txt");
       if (!child) {
         failures.push_back("level " + std::to_string(runs[next].level) + ": cannot start " + exe);
         runs[next].exitStatus = 127;
@@ -230,10 +229,13 @@ int RunCampaign(const std::string& exe, const PlayerOptions& player, long seed, 
     std::cerr << "blockboat: campaign: cannot make a temporary folder\n";
     return 1;
   }
-  std::vector<std::string> args{"--headless", "--play", "--autoplay", "--mute", "--player", player.player,
-                                "--seed", std::to_string(seed), "--data-dir", dir.string(),
-                                "--frames", std::to_string(CAMPAIGN_FRAMES_PER_LEVEL * levels),
-                                "--trace", (dir / "trace.jsonl").string()};
+  std::vector<std::string> args{"--headless", "--play",
+                                "--autoplay", "--mute",
+                                "--player",   player.player,
+                                "--seed",     std::to_string(seed),
+                                "--data-dir", dir.string(),
+                                "--frames",   std::to_string(CAMPAIGN_FRAMES_PER_LEVEL * levels),
+                                "--trace",    (dir / "trace.jsonl").string()};
   const std::vector<std::string> more = player.Arguments();
   args.insert(args.end(), more.begin(), more.end());
   auto child = Spawn(exe, args, dir / "stdout.txt", dir / "stderr.txt");
@@ -295,8 +297,10 @@ int RunCampaign(const std::string& exe, const PlayerOptions& player, long seed, 
   }
   for (const std::string& e : rep.errorLines) std::cout << "campaign: FAIL: error line in the log: \"" << e << "\"\n";
   std::error_code ec;
-  if (!failed) fs::remove_all(dir, ec);
-  else std::cout << "campaign: the run's trace and output are in " << dir.string() << '\n';
+  if (!failed)
+    fs::remove_all(dir, ec);
+  else
+    std::cout << "campaign: the run's trace and output are in " << dir.string() << '\n';
   return failed ? 1 : 0;
 }
 
@@ -309,10 +313,12 @@ int RunSoak(const std::string& exe, int from, int last) {
     return 1;
   }
   const int levels = last - from + 1;
-  const std::vector<std::string> args{"--headless", "--play", "--autoplay", "--mute",
-                                      "--level", std::to_string(from), "--data-dir", dir.string(),
-                                      "--frames", std::to_string(SOAK_FRAMES_PER_LEVEL * levels),
-                                      "--trace", (dir / "trace.jsonl").string()};
+  const std::vector<std::string> args{"--headless", "--play",
+                                      "--autoplay", "--mute",
+                                      "--level",    std::to_string(from),
+                                      "--data-dir", dir.string(),
+                                      "--frames",   std::to_string(SOAK_FRAMES_PER_LEVEL * levels),
+                                      "--trace",    (dir / "trace.jsonl").string()};
   std::cout << "soak: levels " << from << " to " << last << " in one process\n" << std::flush;
   auto child = Spawn(exe, args, dir / "stdout.txt", dir / "stderr.txt");
   if (!child) {
@@ -346,8 +352,10 @@ int RunSoak(const std::string& exe, int from, int last) {
   for (const std::string& p : problems) std::cout << "soak: FAIL: " << p << '\n';
   if (problems.empty()) std::cout << "soak: passed\n";
   std::error_code ec;
-  if (problems.empty()) fs::remove_all(dir, ec);
-  else std::cout << "soak: the run's trace and output are in " << dir.string() << '\n';
+  if (problems.empty())
+    fs::remove_all(dir, ec);
+  else
+    std::cout << "soak: the run's trace and output are in " << dir.string() << '\n';
   return problems.empty() ? 0 : 1;
 }
 
@@ -459,9 +467,19 @@ constexpr const char* FAILED_MARK = "<- failed at start delays ";
 
 // The options that play a run again.
 std::vector<std::string> PlayArguments(const PlayerOptions& player, const LevelResult& r) {
-  std::vector<std::string> args{"--headless", "--play",        "--autoplay",           "--player", player.player,
-                                "--seed",     std::to_string(r.seed), "--start-delay", std::to_string(r.delay),
-                                "--level",    std::to_string(r.level), "--until",       "DISPLAY_WIN"};
+  std::vector<std::string> args{"--headless",
+                                "--play",
+                                "--autoplay",
+                                "--player",
+                                player.player,
+                                "--seed",
+                                std::to_string(r.seed),
+                                "--start-delay",
+                                std::to_string(r.delay),
+                                "--level",
+                                std::to_string(r.level),
+                                "--until",
+                                "DISPLAY_WIN"};
   const std::vector<std::string> more = player.Arguments();
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -519,8 +537,7 @@ std::optional<LevelRow> ParseRow(std::string_view line) {
   return r;
 }
 
-std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds,
-                        int jobs) {
+std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds, int jobs) {
   int won = 0, lost = 0, undecided = 0, failed = 0;
   long frames = 0;
   std::vector<int> levels, delays, undecidedLevels, failedLevels;
@@ -543,8 +560,10 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
       blocks += r.deckBlocks;
       off += r.deckOff;
     }
-    if (r.Won()) ++won;
-    else if (r.decided) ++lost;
+    if (r.Won())
+      ++won;
+    else if (r.decided)
+      ++lost;
     else {
       ++undecided;
       addOnce(undecidedLevels, r.level);
@@ -560,8 +579,8 @@ std::string SummaryLine(const std::string& player, const std::vector<LevelResult
   if (!failedLevels.empty()) s += " (levels " + JoinNumbers(failedLevels) + ")";
   s += "; median battle " + Fixed(Median(seconds), 0, 1) + " s; " + std::to_string(off) + " of " +
        std::to_string(blocks) + " blocks off the deck at +5 s (" + Fixed(blocks ? 100.0 * off / blocks : 0.0, 0, 1) +
-       " %); " + Fixed(frames / FRAMES_PER_SECOND, 0, 0) +
-       " s of play in " + Fixed(wallSeconds, 0, 1) + " s with " + std::to_string(jobs) + (jobs == 1 ? " job" : " jobs");
+       " %); " + Fixed(frames / FRAMES_PER_SECOND, 0, 0) + " s of play in " + Fixed(wallSeconds, 0, 1) + " s with " +
+       std::to_string(jobs) + (jobs == 1 ? " job" : " jobs");
   return s;
 }
 
@@ -585,10 +604,10 @@ std::string ReplayLine(const PlayerOptions& player, const LevelResult& r) {
   std::string s = (failure.empty() ? "undecided" : "failed") + std::string(": level ") + std::to_string(r.level) +
                   ", start delay " + std::to_string(r.delay) + ": ";
   s += !failure.empty() ? failure
-       : r.decidedLate  ? "decided only after " + Fixed(r.battleSeconds, 0, 1) + " s of battle"
-                        : "engines at " + Fixed(r.playerHpPercent, 0, 1) + " % (player) and " +
-                             Fixed(r.enemyHpPercent, 0, 1) + " % (enemy) after " + Fixed(r.battleSeconds, 0, 1) +
-                             " s of battle";
+       : r.decidedLate
+           ? "decided only after " + Fixed(r.battleSeconds, 0, 1) + " s of battle"
+           : "engines at " + Fixed(r.playerHpPercent, 0, 1) + " % (player) and " + Fixed(r.enemyHpPercent, 0, 1) +
+                 " % (enemy) after " + Fixed(r.battleSeconds, 0, 1) + " s of battle";
   s += "; again: blockboat";
   for (const std::string& a : PlayArguments(player, r)) s += " " + a;
   return s;
@@ -597,15 +616,16 @@ std::string ReplayLine(const PlayerOptions& player, const LevelResult& r) {
 std::vector<std::string> RunArguments(const PlayerOptions& player, const LevelResult& r, const std::string& dataDir,
                                       const std::string& tracePath) {
   std::vector<std::string> args = PlayArguments(player, r);
-  args.insert(args.end(), {"--mute", "--frames", std::to_string(LEVEL_FRAME_CAP), "--data-dir", dataDir, "--trace",
-                           tracePath});
+  args.insert(args.end(),
+              {"--mute", "--frames", std::to_string(LEVEL_FRAME_CAP), "--data-dir", dataDir, "--trace", tracePath});
   return args;
 }
 
 bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::string& error) {
   const std::size_t dash = text.find('-');
-  bool ok = dash == std::string_view::npos ? WholeNumber(text, from) && WholeNumber(text, to)
-                                           : WholeNumber(text.substr(0, dash), from) && WholeNumber(text.substr(dash + 1), to);
+  bool ok = dash == std::string_view::npos
+                ? WholeNumber(text, from) && WholeNumber(text, to)
+                : WholeNumber(text.substr(0, dash), from) && WholeNumber(text.substr(dash + 1), to);
   if (!ok || from < 0 || to > last || from > to) {
     error = "--levels: " + eng::Quoted(text) + " is not A-B with 0 <= A <= B <= " + std::to_string(last);
     return false;
@@ -690,7 +710,10 @@ std::string CampaignHeaderLine() { return "level  losses  coins_at_start  coins_
 std::string FormatCampaignRow(const CampaignLevel& l) {
   return Padded(std::to_string(l.level), 5) + "  " + Padded(std::to_string(l.losses), 6) + "  " +
          Padded(std::to_string(l.coinsAtStart), 14) + "  " + Padded(std::to_string(l.coinsAfter), 11) + "  " +
-         Fixed(l.playSeconds, 6, 1) + (l.stopped ? "  <- the run stopped here" : l.won ? "" : "  <- not won");
+         Fixed(l.playSeconds, 6, 1) +
+         (l.stopped ? "  <- the run stopped here"
+          : l.won   ? ""
+                    : "  <- not won");
 }
 
 std::string CampaignSummaryLine(const PlayerOptions& p, const CampaignReport& r, double wallSeconds) {
@@ -701,11 +724,11 @@ std::string CampaignSummaryLine(const PlayerOptions& p, const CampaignReport& r,
   }
   std::string s = "campaign: " + p.player;
   for (const std::string& a : p.Arguments()) s += " " + a;
-  s += ": " + std::string(r.reachedEnding ? "reached the ending"
-                          : r.gaveUp    ? "gave up (" + std::to_string(CAMPAIGN_LOSS_LIMIT) + " losses at one level)"
-                                        : "did not reach the ending") +
-       " after " +
-       std::to_string(r.levels.size()) + " levels, " + std::to_string(losses) + " lost";
+  s += ": " +
+       std::string(r.reachedEnding ? "reached the ending"
+                   : r.gaveUp      ? "gave up (" + std::to_string(CAMPAIGN_LOSS_LIMIT) + " losses at one level)"
+                                   : "did not reach the ending") +
+       " after " + std::to_string(r.levels.size()) + " levels, " + std::to_string(losses) + " lost";
   if (const int hardest = r.HardestLevel(); hardest >= 0)
     s += " (most at level " + std::to_string(hardest) + ": " + std::to_string(most) + ")";
   if (!r.levels.empty())

@@ -39,8 +39,8 @@
 // sanitizer report, an error line in the log, a live-object count that does
 // not settle back to the count of the freshly built screen, memory that grows
 // from level to level, or a run that does not reach the ending.
-#include <iosfwd>
 #include <algorithm>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +78,7 @@ inline constexpr long SOAK_HEAP_GROWTH_LIMIT_KIB = 4L * 1024L;
 // One run of a level, as read from its trace.
 struct LevelResult {
   int level = 0;
-  int delay = 0;                // start delay, frames
+  int delay = 0;  // start delay, frames
   long seed = 0;
   std::string winner = "none";  // PLAYER, ENEMY, or none when undecided
   bool started = false;         // reached START_ACTION
@@ -86,7 +86,7 @@ struct LevelResult {
   bool decidedLate = false;     // DECIDED_LOSE, but past BATTLE_FRAME_CAP (undecided all the same)
   double battleSeconds = 0.0;   // START_ACTION to DECIDED_LOSE (or to the end)
   long frames = 0;
-  std::string lastStatus;       // the game status at the end
+  std::string lastStatus;          // the game status at the end
   double playerHpPercent = 100.0;  // engine hit points left
   double enemyHpPercent = 100.0;
   int errors = 0;  // error lines in the log
@@ -112,7 +112,7 @@ struct LevelRow {
   int won = 0;
   int undecided = 0;
   int failed = 0;
-  double medianSeconds = 0.0;   // over the runs that had a battle (0 when none had)
+  double medianSeconds = 0.0;  // over the runs that had a battle (0 when none had)
   double longestSeconds = 0.0;
   std::vector<int> undecidedDelays;  // start delays of the undecided runs
   std::vector<int> failedDelays;
@@ -131,8 +131,7 @@ std::string HeaderLine();
 std::string FormatRow(const LevelRow& r);
 // Reads a row back (tools that collect the table); nullopt for any other line.
 std::optional<LevelRow> ParseRow(std::string_view line);
-std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds,
-                        int jobs);
+std::string SummaryLine(const std::string& player, const std::vector<LevelResult>& runs, double wallSeconds, int jobs);
 // "undecided: level 11, start delay 7 (...): blockboat ..." for a run that was
 // undecided or failed; "" for one that was decided.
 std::string ReplayLine(const std::string& player, const LevelResult& r);
@@ -153,11 +152,11 @@ std::vector<std::string> RunArguments(const PlayerOptions& p, const LevelResult&
 // The campaign: one level's attempts, as read from the trace.
 struct CampaignLevel {
   int level = 0;
-  int losses = 0;         // attempts lost before the win (or all of them)
+  int losses = 0;  // attempts lost before the win (or all of them)
   bool won = false;
-  bool stopped = false;   // the run ended during an attempt of it
-  long coinsAtStart = 0;  // stored coins when its first attempt was built
-  long coinsAfter = 0;    // stored coins when the next level is built (or at the end)
+  bool stopped = false;      // the run ended during an attempt of it
+  long coinsAtStart = 0;     // stored coins when its first attempt was built
+  long coinsAfter = 0;       // stored coins when the next level is built (or at the end)
   double playSeconds = 0.0;  // from its first build to the next level's
 };
 struct CampaignReport {
@@ -179,8 +178,8 @@ class CampaignReader {
 
  private:
   void Record(int level, bool won, bool stopped, long frame);
-  long coins;             // as the store has them (the game's default to begin with)
-  int nextLevel = 0;      // the level the next build plays
+  long coins;              // as the store has them (the game's default to begin with)
+  int nextLevel = 0;       // the level the next build plays
   long attemptFrame = -1;  // the build of the attempt under way (-1: none)
   long attemptCoins = 0;
 };
@@ -194,9 +193,9 @@ bool ParseLevelRange(std::string_view text, int last, int& from, int& to, std::s
 
 // One level of the soak: what the rebuild trace events said about it.
 struct SoakLevel {
-  int level = 0;      // the stored level that was played
+  int level = 0;  // the stored level that was played
   bool won = false;
-  long frames = 0;    // frames from its build to its rebuild
+  long frames = 0;        // frames from its build to its rebuild
   int liveObjects = 0;    // just before the next build
   int screenObjects = 0;  // of those, the screen's own
   int leftovers = 0;      // of those, left from the level (sounds playing out)

@@ -21,9 +21,12 @@ struct Section {
 std::string Escape(std::string_view s, bool minus) {
   std::string out;
   for (char ch : s) {
-    if (ch == '\\') out += "\\e";
-    else if (ch == '-' && minus) out += "\\-";
-    else out += ch;
+    if (ch == '\\')
+      out += "\\e";
+    else if (ch == '-' && minus)
+      out += "\\-";
+    else
+      out += ch;
   }
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;

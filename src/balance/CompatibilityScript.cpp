@@ -69,9 +69,8 @@ void CompatibilityScript::BuildCompatibilityArray() {
 
 void CompatibilityScript::MakeCompatibility() {
   if (!HasFullMatrix()) {
-    eng::LogError("MakeCompatibility: the compatibility matrix is not " +
-                  std::to_string(BLOCK_ID_COUNT) + " x " + std::to_string(WEAPON_ID_COUNT) +
-                  "; exceptions not written");
+    eng::LogError("MakeCompatibility: the compatibility matrix is not " + std::to_string(BLOCK_ID_COUNT) + " x " +
+                  std::to_string(WEAPON_ID_COUNT) + "; exceptions not written");
     return;
   }
   for (const CompatibilityException& cell : kExceptions) {
@@ -81,9 +80,8 @@ void CompatibilityScript::MakeCompatibility() {
 
 int CompatibilityScript::GetCompatibilityRate(BlockId block, WeaponId weapon) {
   if (!IsValidBlockId(block) || !IsValidWeaponId(weapon)) {
-    eng::LogError("GetCompatibilityRate: BlockId " + DescribeBlockId(block) + ", WeaponId " +
-                  DescribeWeaponId(weapon) + " is not a valid pair; returning " +
-                  std::to_string(NORMAL_RATE));
+    eng::LogError("GetCompatibilityRate: BlockId " + DescribeBlockId(block) + ", WeaponId " + DescribeWeaponId(weapon) +
+                  " is not a valid pair; returning " + std::to_string(NORMAL_RATE));
     return NORMAL_RATE;
   }
   if (!HasFullMatrix()) {

@@ -68,9 +68,7 @@ constexpr int ToIndex(WeaponId weaponId) { return static_cast<int>(weaponId); }
 
 // True for the values listed above; a kind made up by a cast from any other
 // integer is false and must not be used as a table index.
-constexpr bool IsValidBlockId(BlockId blockId) {
-  return ToIndex(blockId) >= 0 && ToIndex(blockId) < BLOCK_ID_COUNT;
-}
+constexpr bool IsValidBlockId(BlockId blockId) { return ToIndex(blockId) >= 0 && ToIndex(blockId) < BLOCK_ID_COUNT; }
 constexpr bool IsValidWeaponId(WeaponId weaponId) {
   return ToIndex(weaponId) >= 0 && ToIndex(weaponId) < WEAPON_ID_COUNT;
 }

@@ -25,28 +25,17 @@ struct WeaponStats {
 
 // One row per block kind.
 constexpr std::array<BlockStats, BLOCK_ID_COUNT> kBlockStats = {{
-    {BlockId::ENGINE_BLOCK, 10000, 100.0f},
-    {BlockId::WOOD_BLOCK, 1000, 1.0f},
-    {BlockId::METAL_BLOCK, 5000, 10.0f},
-    {BlockId::BULLET_BLOCK, 1000, 1.0f},
-    {BlockId::FIRE_BLOCK, 1000, 1.0f},
-    {BlockId::ROCK_BLOCK, 3000, 20.0f},
-    {BlockId::LASER_BLOCK, 1500, 1.0f},
-    {BlockId::MOTHER_BLOCK, 3000, 4.0f},
-    {BlockId::SLEEP_BLOCK, 2000, 1.0f},
-    {BlockId::THUNDER_BLOCK, 3000, 1.0f},
-    {BlockId::STONE_BLOCK, 100000, 10.0f},
-    {BlockId::NONE_BLOCK, 0, 1.0f},
-    {BlockId::BOMB_BLOCK, 2000, 1.0f},
-    {BlockId::NINJA_BLOCK, 2500, 1.0f},
-    {BlockId::POISON_BLOCK, 2000, 1.0f},
-    {BlockId::OCTOPAS_BLOCK, 3000, 3.0f},
-    {BlockId::MISSILE_BLOCK, 1500, 5.0f},
-    {BlockId::MOTHER_CRAB_BLOCK, 2000, 5.0f},
-    {BlockId::CRAB_BLOCK, 1000, 2.0f},
-    {BlockId::HEAL_BLOCK, 1000, 1.0f},
-    {BlockId::BLACK_BLOCK, 5000, 1.0f},
-    {BlockId::BUBBLE_BLOCK, 3000, 1.0f},
+    {BlockId::ENGINE_BLOCK, 10000, 100.0f}, {BlockId::WOOD_BLOCK, 1000, 1.0f},
+    {BlockId::METAL_BLOCK, 5000, 10.0f},    {BlockId::BULLET_BLOCK, 1000, 1.0f},
+    {BlockId::FIRE_BLOCK, 1000, 1.0f},      {BlockId::ROCK_BLOCK, 3000, 20.0f},
+    {BlockId::LASER_BLOCK, 1500, 1.0f},     {BlockId::MOTHER_BLOCK, 3000, 4.0f},
+    {BlockId::SLEEP_BLOCK, 2000, 1.0f},     {BlockId::THUNDER_BLOCK, 3000, 1.0f},
+    {BlockId::STONE_BLOCK, 100000, 10.0f},  {BlockId::NONE_BLOCK, 0, 1.0f},
+    {BlockId::BOMB_BLOCK, 2000, 1.0f},      {BlockId::NINJA_BLOCK, 2500, 1.0f},
+    {BlockId::POISON_BLOCK, 2000, 1.0f},    {BlockId::OCTOPAS_BLOCK, 3000, 3.0f},
+    {BlockId::MISSILE_BLOCK, 1500, 5.0f},   {BlockId::MOTHER_CRAB_BLOCK, 2000, 5.0f},
+    {BlockId::CRAB_BLOCK, 1000, 2.0f},      {BlockId::HEAL_BLOCK, 1000, 1.0f},
+    {BlockId::BLACK_BLOCK, 5000, 1.0f},     {BlockId::BUBBLE_BLOCK, 3000, 1.0f},
     {BlockId::BOSS_BLOCK, 5000, 10.0f},
 }};
 
@@ -92,8 +81,7 @@ static_assert(EachKindOnce(kWeaponStats), "one row per weapon kind");
 
 // Creates the table at full length, fills every entry, then sets each kind's value.
 template <typename T, typename Row, std::size_t N>
-void BuildTable(std::vector<T>& table, int length, T fill, const std::array<Row, N>& rows,
-                T Row::*column) {
+void BuildTable(std::vector<T>& table, int length, T fill, const std::array<Row, N>& rows, T Row::*column) {
   table.assign(static_cast<std::size_t>(length), fill);
   for (const Row& row : rows) {
     table[static_cast<std::size_t>(ToIndex(KindOf(row)))] = row.*column;
@@ -116,8 +104,7 @@ std::string FormatValue(T value) {
 // outside its enumeration, or one past the end of a short pre-filled table, is
 // refused with an error line and gets the neutral value.
 template <typename T, typename Id, typename Build>
-T ReadEntry(std::vector<T>& table, Build build, Id id, std::string_view getter,
-            std::string_view tableName, T neutral) {
+T ReadEntry(std::vector<T>& table, Build build, Id id, std::string_view getter, std::string_view tableName, T neutral) {
   if (!IsValid(id)) {
     eng::LogError(std::string(getter) + ": " + Describe(id) + " is not a valid kind; returning " +
                   FormatValue(neutral));
@@ -126,9 +113,8 @@ T ReadEntry(std::vector<T>& table, Build build, Id id, std::string_view getter,
   if (table.empty()) build();
   const auto index = static_cast<std::size_t>(ToIndex(id));
   if (index >= table.size()) {
-    eng::LogError(std::string(getter) + ": " + std::string(tableName) + " holds " +
-                  std::to_string(table.size()) + " entries, none for " + Describe(id) +
-                  "; returning " + FormatValue(neutral));
+    eng::LogError(std::string(getter) + ": " + std::string(tableName) + " holds " + std::to_string(table.size()) +
+                  " entries, none for " + Describe(id) + "; returning " + FormatValue(neutral));
     return neutral;
   }
   return table[index];
@@ -137,33 +123,37 @@ T ReadEntry(std::vector<T>& table, Build build, Id id, std::string_view getter,
 }  // namespace
 
 int StatTables::GetHitPoint(BlockId blockId) {
-  return HIT_POINT_SCALE * ReadEntry(hitPointArray, [this] { MakeHitPointArray(); }, blockId,
-                                     "GetHitPoint", "hitPointArray", HIT_POINT_FILL);
+  return HIT_POINT_SCALE *
+         ReadEntry(
+             hitPointArray, [this] { MakeHitPointArray(); }, blockId, "GetHitPoint", "hitPointArray", HIT_POINT_FILL);
 }
 
 float StatTables::GetBlockMass(BlockId blockId) {
-  return ReadEntry(blockMassArray, [this] { MakeBlockMassArray(); }, blockId, "GetBlockMass",
-                   "blockMassArray", BLOCK_MASS_FILL);
+  return ReadEntry(
+      blockMassArray, [this] { MakeBlockMassArray(); }, blockId, "GetBlockMass", "blockMassArray", BLOCK_MASS_FILL);
 }
 
 int StatTables::GetImpact(WeaponId weaponId) {
-  return ReadEntry(impactArray, [this] { MakeImpactArray(); }, weaponId, "GetImpact",
-                   "impactArray", IMPACT_FILL);
+  return ReadEntry(
+      impactArray, [this] { MakeImpactArray(); }, weaponId, "GetImpact", "impactArray", IMPACT_FILL);
 }
 
 float StatTables::GetWeaponMass(WeaponId weaponId) {
-  return ReadEntry(weaponMassArray, [this] { MakeWeaponMassArray(); }, weaponId,
-                   "GetWeaponMass", "weaponMassArray", WEAPON_MASS_FILL);
+  return ReadEntry(
+      weaponMassArray, [this] { MakeWeaponMassArray(); }, weaponId, "GetWeaponMass", "weaponMassArray",
+      WEAPON_MASS_FILL);
 }
 
 float StatTables::GetWeaponLaunchTime(WeaponId weaponId) {
-  return ReadEntry(weaponLauchTimeArray, [this] { MakeWeaponLauchTimeArray(); }, weaponId,
-                   "GetWeaponLaunchTime", "weaponLauchTimeArray", WEAPON_LAUNCH_TIME_FILL);
+  return ReadEntry(
+      weaponLauchTimeArray, [this] { MakeWeaponLauchTimeArray(); }, weaponId, "GetWeaponLaunchTime",
+      "weaponLauchTimeArray", WEAPON_LAUNCH_TIME_FILL);
 }
 
 float StatTables::GetWeaponSpeed(WeaponId weaponId) {
-  return ReadEntry(weaponSpeedArray, [this] { MakeWeaponSpeedArray(); }, weaponId,
-                   "GetWeaponSpeed", "weaponSpeedArray", WEAPON_SPEED_FILL);
+  return ReadEntry(
+      weaponSpeedArray, [this] { MakeWeaponSpeedArray(); }, weaponId, "GetWeaponSpeed", "weaponSpeedArray",
+      WEAPON_SPEED_FILL);
 }
 
 void StatTables::MakeHitPointArray() {
@@ -179,16 +169,13 @@ void StatTables::MakeImpactArray() {
 }
 
 void StatTables::MakeWeaponMassArray() {
-  BuildTable(weaponMassArray, WEAPON_ID_COUNT, WEAPON_MASS_FILL, kWeaponStats,
-             &WeaponStats::mass);
+  BuildTable(weaponMassArray, WEAPON_ID_COUNT, WEAPON_MASS_FILL, kWeaponStats, &WeaponStats::mass);
 }
 
 void StatTables::MakeWeaponLauchTimeArray() {
-  BuildTable(weaponLauchTimeArray, WEAPON_ID_COUNT, WEAPON_LAUNCH_TIME_FILL, kWeaponStats,
-             &WeaponStats::launchTime);
+  BuildTable(weaponLauchTimeArray, WEAPON_ID_COUNT, WEAPON_LAUNCH_TIME_FILL, kWeaponStats, &WeaponStats::launchTime);
 }
 
 void StatTables::MakeWeaponSpeedArray() {
-  BuildTable(weaponSpeedArray, WEAPON_ID_COUNT, WEAPON_SPEED_FILL, kWeaponStats,
-             &WeaponStats::speed);
+  BuildTable(weaponSpeedArray, WEAPON_ID_COUNT, WEAPON_SPEED_FILL, kWeaponStats, &WeaponStats::speed);
 }

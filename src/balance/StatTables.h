@@ -32,12 +32,12 @@ class StatTables {
 
   // Fill values: what every entry holds before the kinds are set, and what a
   // refused kind gets.
-  static constexpr int HIT_POINT_FILL = 0;               // hit points, table units
-  static constexpr float BLOCK_MASS_FILL = 1.0f;         // rigid-body mass
-  static constexpr int IMPACT_FILL = 0;                  // hit points per hit, table units
-  static constexpr float WEAPON_MASS_FILL = 0.02f;       // rigid-body mass
-  static constexpr float WEAPON_LAUNCH_TIME_FILL = 3.0f; // seconds of action time
-  static constexpr float WEAPON_SPEED_FILL = 8.0f;       // world units per second
+  static constexpr int HIT_POINT_FILL = 0;                // hit points, table units
+  static constexpr float BLOCK_MASS_FILL = 1.0f;          // rigid-body mass
+  static constexpr int IMPACT_FILL = 0;                   // hit points per hit, table units
+  static constexpr float WEAPON_MASS_FILL = 0.02f;        // rigid-body mass
+  static constexpr float WEAPON_LAUNCH_TIME_FILL = 3.0f;  // seconds of action time
+  static constexpr float WEAPON_SPEED_FILL = 8.0f;        // world units per second
 
   // Per BlockId (23 entries once built).
   std::vector<int> hitPointArray;     // starting hit points, table units

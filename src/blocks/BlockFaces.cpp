@@ -9,12 +9,12 @@ namespace {
 
 // The blink: from the 301st counted frame the eye is squeezed by a further
 // kBlinkSqueeze each frame, and on the 311th it opens again.
-constexpr int kBlinkStart = 300;        // frames
-constexpr int kBlinkEnd = 310;          // frames
-constexpr float kBlinkSqueeze = 0.8f;   // of the height, per frame
+constexpr int kBlinkStart = 300;       // frames
+constexpr int kBlinkEnd = 310;         // frames
+constexpr float kBlinkSqueeze = 0.8f;  // of the height, per frame
 
-constexpr float kSleepEyeTurn = 2.0f;   // degrees per frame
-constexpr float kHitMarkLife = 0.3f;    // s
+constexpr float kSleepEyeTurn = 2.0f;  // degrees per frame
+constexpr float kHitMarkLife = 0.3f;   // s
 
 }  // namespace
 

@@ -42,10 +42,10 @@ class KindBlockScript : public BlockScript {
 
 // ClassName names a class, where parentheses cannot go.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define BLOCKBOAT_BLOCK_KIND(ClassName, Id)             \
-  class ClassName : public KindBlockScript {            \
-   public:                                              \
-    ClassName() : KindBlockScript(BlockId::Id) {}       \
+#define BLOCKBOAT_BLOCK_KIND(ClassName, Id)       \
+  class ClassName : public KindBlockScript {      \
+   public:                                        \
+    ClassName() : KindBlockScript(BlockId::Id) {} \
   };
 // NOLINTEND(bugprone-macro-parentheses)
 

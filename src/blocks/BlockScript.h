@@ -45,7 +45,7 @@ class BlockScript : public eng::Behaviour {
   void TriggerFromSensor(eng::Collider& other) { OnTriggerEnter(other); }
 
   // --- fields, in the order the game describes them ---
-  GameControllerScript* Gcs = nullptr;   // on "GameController", which outlives every block
+  GameControllerScript* Gcs = nullptr;  // on "GameController", which outlives every block
   SceneControllerScript* Scs = nullptr;
   bool enemyBlock = false;
   float deltaTimeSumRefill = 0.0f;  // s; negative while asleep
@@ -53,7 +53,7 @@ class BlockScript : public eng::Behaviour {
   int hitPoint = 1000;
   int originalHitPoint = 0;
   float mass = 1.0f;
-  std::string weaponObjectPref;     // weapon template name; empty for none
+  std::string weaponObjectPref;  // weapon template name; empty for none
   eng::Ref<eng::Object> weaponObject;
   bool weaponLaunched = false;
   ShapeScript* shapeScript = nullptr;  // the parent shape (blocks never outlive it)

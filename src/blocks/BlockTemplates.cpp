@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// Template data, a look or a template a row: laid out by hand.
+// clang-format off
+
 using namespace block_tuning;
 
 namespace {
@@ -218,3 +221,4 @@ void RegisterBlockTemplates() {
   eng::RegisterTemplate("SleepEyePref", BuildSleepEyes);
   eng::RegisterTemplate("SleepingEffectParticlePref", BuildSleepingPuffs);
 }
+// clang-format on

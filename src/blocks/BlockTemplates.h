@@ -16,8 +16,8 @@
 #include "engine/Math.h"
 
 struct BlockTemplateInfo {
-  std::string_view name;     // template name, also the sprite's name
-  eng::Vec2 size;            // world units, unturned
+  std::string_view name;       // template name, also the sprite's name
+  eng::Vec2 size;              // world units, unturned
   std::string_view kindClass;  // the behaviour class it carries
 };
 

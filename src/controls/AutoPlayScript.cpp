@@ -39,8 +39,8 @@ constexpr const char* WIN_OK = "DisplayWinPref(Clone)/WinCanvas/OkButton";
 constexpr const char* LOSE_OK = "DisplayWinPref(Clone)/LoseCanvas/OkButton";
 constexpr const char* VIDEO_PLAY = "MessageBoardPref(Clone)/Canvas/PlayButton";
 // Every button above, looked at each frame for how long it has been shown.
-constexpr const char* WATCHED[] = {TITLE_PLAY, START,     MOVE_LEFT, MOVE_RIGHT, TURN_CCW, TURN_CW,   FAST,
-                                   OFFER_BUY,  OFFER_CLOSE, WIN_OK,  LOSE_OK,    VIDEO_PLAY};
+constexpr const char* WATCHED[] = {TITLE_PLAY, START,     MOVE_LEFT,   MOVE_RIGHT, TURN_CCW, TURN_CW,
+                                   FAST,       OFFER_BUY, OFFER_CLOSE, WIN_OK,     LOSE_OK,  VIDEO_PLAY};
 constexpr const char* ENGINE_BLOCK = "EngineBlockPref(Clone)";
 constexpr const char* ENDING_SCREEN = "EndingScene";
 
@@ -210,8 +210,10 @@ void AutoPlayScript::IndexObstacles(Field& f, float radius) {
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           const int c = y * ix.nx + x;
-          if (pass == 0) ++ix.start[static_cast<std::size_t>(c) + 1];
-          else ix.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(c)]++)] = static_cast<int>(i);
+          if (pass == 0)
+            ++ix.start[static_cast<std::size_t>(c) + 1];
+          else
+            ix.items[static_cast<std::size_t>(fill[static_cast<std::size_t>(c)]++)] = static_cast<int>(i);
         }
     }
   }
@@ -486,8 +488,10 @@ void AutoPlayScript::Decide() {
   if (!HandlePanels() && !PressStartOrTitle() && !HandleOfferBoard()) SteerShape();
   // A mouse press during the battle is a touch too: never aim in the same frame.
   const bool pressedNow = mouseBefore && !MouseFree();
-  if (battle == Battle::TAP_ENGINE) TapEngine(pressedNow);
-  else if (battle == Battle::AIM && !pressedNow) Aim();
+  if (battle == Battle::TAP_ENGINE)
+    TapEngine(pressedNow);
+  else if (battle == Battle::AIM && !pressedNow)
+    Aim();
   NoteDeck();
 }
 
@@ -605,12 +609,9 @@ bool AutoPlayScript::SteerShape() {
   if (moving != steered.get()) {
     if (holdingFast) ReleaseMouse();
     if (eng::Object* done = steered.get(); done && haveAnswer) {
-      nlohmann::json placed{{"value", "placed"},
-                            {"shape", done->name()},
-                            {"x", done->position().x},
-                            {"angle", done->rotation() - startAngle},
-                            {"answerX", answerX},
-                            {"answerAngle", answerAngle}};
+      nlohmann::json placed{{"value", "placed"},       {"shape", done->name()},
+                            {"x", done->position().x}, {"angle", done->rotation() - startAngle},
+                            {"answerX", answerX},      {"answerAngle", answerAngle}};
       if (model->build != Build::ANSWER) {
         placed["targetX"] = targetX;
         placed["targetAngle"] = targetAngle;
@@ -644,8 +645,11 @@ bool AutoPlayScript::SteerShape() {
     if (OffQuarter(angle) > TURNING_TOLERANCE) return true;  // a turn is under way
     const int turns = QuarterTurnsTo(angle, startAngle + targetAngle);
     const float dx = targetX - moving->position().x;
-    const char* tap = turns > 0 ? TURN_CCW : turns < 0 ? TURN_CW : dx >= HALF_STEP ? MOVE_RIGHT
-                                                                  : dx <= -HALF_STEP ? MOVE_LEFT : nullptr;
+    const char* tap = turns > 0          ? TURN_CCW
+                      : turns < 0        ? TURN_CW
+                      : dx >= HALF_STEP  ? MOVE_RIGHT
+                      : dx <= -HALF_STEP ? MOVE_LEFT
+                                         : nullptr;
     if (tap) {
       if (eng::Object* b = ReadyButton(tap)) {
         PressButton(*b, 1);
@@ -740,54 +744,54 @@ AutoPlayScript::Field AutoPlayScript::TakeField(const eng::Object& enemyEngine,
   };
   const unsigned mask = eng::LayerMask({"EnemyBlock", "EnemyWeapon"});
   const float g = -scene().physics().gravity().y;
-  scene().physics().QueryAabb({-PATH_FAR_X, PATH_FLOOR_Y}, {PATH_FAR_X, -PATH_FLOOR_Y * 4.0f}, mask,
-                              [&](const eng::OverlapHit& h) {
-    if (!h.object || !h.collider || h.collider->isTrigger()) return true;
-    const eng::Object& o = *h.object;
-    const eng::Vec2 scale{std::fabs(o.lossyScale().x), std::fabs(o.lossyScale().y)};
-    Obstacle ob;
-    ob.axis = o.right();
-    switch (h.collider->shape()) {
-      case eng::ColliderShape::Circle:
-        ob.round = true;
-        ob.centre = o.TransformPoint(h.collider->offset());
-        ob.half = {h.collider->radius() * scale.x, h.collider->radius() * scale.x};
-        break;
-      case eng::ColliderShape::Box:
-        ob.centre = o.TransformPoint(h.collider->offset());
-        ob.half = {0.5f * h.collider->size().x * scale.x, 0.5f * h.collider->size().y * scale.y};
-        break;
-      default: {  // a polygon: its box on the object's axes
-        eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (const eng::Vec2& p : h.collider->points()) {
-          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  scene().physics().QueryAabb(
+      {-PATH_FAR_X, PATH_FLOOR_Y}, {PATH_FAR_X, -PATH_FLOOR_Y * 4.0f}, mask, [&](const eng::OverlapHit& h) {
+        if (!h.object || !h.collider || h.collider->isTrigger()) return true;
+        const eng::Object& o = *h.object;
+        const eng::Vec2 scale{std::fabs(o.lossyScale().x), std::fabs(o.lossyScale().y)};
+        Obstacle ob;
+        ob.axis = o.right();
+        switch (h.collider->shape()) {
+          case eng::ColliderShape::Circle:
+            ob.round = true;
+            ob.centre = o.TransformPoint(h.collider->offset());
+            ob.half = {h.collider->radius() * scale.x, h.collider->radius() * scale.x};
+            break;
+          case eng::ColliderShape::Box:
+            ob.centre = o.TransformPoint(h.collider->offset());
+            ob.half = {0.5f * h.collider->size().x * scale.x, 0.5f * h.collider->size().y * scale.y};
+            break;
+          default: {  // a polygon: its box on the object's axes
+            eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const eng::Vec2& p : h.collider->points()) {
+              lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+              hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            if (lo.x > hi.x) return true;
+            ob.centre = o.TransformPoint((lo + hi) * 0.5f);
+            ob.half = {0.5f * (hi.x - lo.x) * scale.x, 0.5f * (hi.y - lo.y) * scale.y};
+            break;
+          }
         }
-        if (lo.x > hi.x) return true;
-        ob.centre = o.TransformPoint((lo + hi) * 0.5f);
-        ob.half = {0.5f * (hi.x - lo.x) * scale.x, 0.5f * (hi.y - lo.y) * scale.y};
-        break;
-      }
-    }
-    if (const eng::Body* body = h.collider->attachedBody(); body && o.Get<WeaponScript>() &&
-                                                           body->type() == eng::BodyType::Dynamic) {
-      ob.flying = true;
-      ob.velocity = body->velocity();
-      ob.fall = g * body->gravityScale();
-      f.obstacles.push_back(ob);
-      return true;
-    }
-    if (ob.centre.x < 0.0f) return true;  // the player's side: nothing of the enemy boat's
-    ob.engine = &o == &enemyEngine || o.IsDescendantOf(&enemyEngine);
-    const eng::Object* owner = &o;
-    while (owner && !owner->Get<BlockScript>() && !owner->Get<WeaponScript>()) owner = owner->parent();
-    if (const BlockScript* b = owner ? owner->Get<BlockScript>() : nullptr) {
-      ob.shellScore = worth(*b, ob.engine, shellImpact, WeaponId::ENGINE_WEAPON);
-      ob.pelletScore = worth(*b, ob.engine, pelletImpact, WeaponId::SMALL_ENGINE_WEAPON);
-    }
-    f.obstacles.push_back(ob);
-    return true;
-  });
+        if (const eng::Body* body = h.collider->attachedBody();
+            body && o.Get<WeaponScript>() && body->type() == eng::BodyType::Dynamic) {
+          ob.flying = true;
+          ob.velocity = body->velocity();
+          ob.fall = g * body->gravityScale();
+          f.obstacles.push_back(ob);
+          return true;
+        }
+        if (ob.centre.x < 0.0f) return true;  // the player's side: nothing of the enemy boat's
+        ob.engine = &o == &enemyEngine || o.IsDescendantOf(&enemyEngine);
+        const eng::Object* owner = &o;
+        while (owner && !owner->Get<BlockScript>() && !owner->Get<WeaponScript>()) owner = owner->parent();
+        if (const BlockScript* b = owner ? owner->Get<BlockScript>() : nullptr) {
+          ob.shellScore = worth(*b, ob.engine, shellImpact, WeaponId::ENGINE_WEAPON);
+          ob.pelletScore = worth(*b, ob.engine, pelletImpact, WeaponId::SMALL_ENGINE_WEAPON);
+        }
+        f.obstacles.push_back(ob);
+        return true;
+      });
   IndexObstacles(f, std::max(f.shellRadius, PELLET_RADIUS));
   return f;
 }

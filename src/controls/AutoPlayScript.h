@@ -79,10 +79,10 @@ class AutoPlayScript : public eng::Behaviour {
   // --- player models ---
   // Where a model steers each served shape.
   enum class Build {
-    ANSWER,   // to the level's answer x and angle
+    ANSWER,     // to the level's answer x and angle
     AS_SERVED,  // nowhere: fast-dropped where it appears, unturned
-    RANDOM,   // to a random grid x within the moves' reach, turned a random number of quarter turns
-    EDGE,     // unturned to one end of the moves' reach: the left for an even seed, the right for an odd
+    RANDOM,     // to a random grid x within the moves' reach, turned a random number of quarter turns
+    EDGE,       // unturned to one end of the moves' reach: the left for an even seed, the right for an odd
   };
   // What a model does once the battle is on.
   enum class Battle {
@@ -198,14 +198,14 @@ class AutoPlayScript : public eng::Behaviour {
     eng::Vec2 axis{1.0f, 0.0f};  // the box's x direction, a unit vector
     eng::Vec2 half;              // half its size along its axes (a circle: radius in x)
     bool round = false;
-    bool engine = false;         // part of the enemy's engine block
+    bool engine = false;  // part of the enemy's engine block
     // A weapon in flight moves on its own (not with the boat): its velocity
     // and its downward acceleration, units/s and units/s/s.
     bool flying = false;
     eng::Vec2 velocity;
     float fall = 0.0f;
-    float shellScore = 0.0f;     // what a whole shell's hit on it is worth
-    float pelletScore = 0.0f;    // what a pellet's hit on it is worth
+    float shellScore = 0.0f;   // what a whole shell's hit on it is worth
+    float pelletScore = 0.0f;  // what a pellet's hit on it is worth
   };
   // The still obstacles by place, so that a point on a path is tried only
   // against those that can touch it (see IndexObstacles): a grid of square
@@ -213,23 +213,23 @@ class AutoPlayScript : public eng::Behaviour {
   // whose reach (grown by `radius`) overlaps it; the flying ones apart.
   struct ObstacleIndex {
     bool built = false;
-    float radius = 0.0f;  // the largest body radius it answers for, units
-    eng::Vec2 lo;         // the grid's lower left corner, world
-    float perCell = 1.0f; // cells per unit
+    float radius = 0.0f;   // the largest body radius it answers for, units
+    eng::Vec2 lo;          // the grid's lower left corner, world
+    float perCell = 1.0f;  // cells per unit
     int nx = 0, ny = 0;
-    std::vector<int> start;   // nx * ny + 1 offsets into `items`, row by row
-    std::vector<int> items;   // obstacle indices
-    std::vector<int> flying;  // indices of the flying obstacles, ascending
+    std::vector<int> start;          // nx * ny + 1 offsets into `items`, row by row
+    std::vector<int> items;          // obstacle indices
+    std::vector<int> flying;         // indices of the flying obstacles, ascending
     std::vector<float> flyingReach;  // their reach along x, units
   };
   struct Field {
     std::vector<Obstacle> obstacles;
-    ObstacleIndex index;        // made by IndexObstacles; not built: every obstacle is tried
-    eng::Vec2 engineCentre;     // the enemy engine's centre in the picture
-    eng::Vec2 drift;            // the enemy boat's motion, units/s (everything in it moves so)
-    float gravity = 0.0f;       // downward acceleration of the shell and its pellets, units/s/s
+    ObstacleIndex index;               // made by IndexObstacles; not built: every obstacle is tried
+    eng::Vec2 engineCentre;            // the enemy engine's centre in the picture
+    eng::Vec2 drift;                   // the enemy boat's motion, units/s (everything in it moves so)
+    float gravity = 0.0f;              // downward acceleration of the shell and its pellets, units/s/s
     float physicsStep = 1.0f / 60.0f;  // s
-    float shellRadius = 0.15f;  // units
+    float shellRadius = 0.15f;         // units
   };
   // Where a body thrown from `from` at `velocity`, `t0` s after the picture,
   // is `t` s later, integrated as the physics steps do.
@@ -340,7 +340,7 @@ class AutoPlayScript : public eng::Behaviour {
   SceneControllerScript* Scs = nullptr;
 
   long actedFrame = -1;  // scene frame of the last Act
-  eng::Input hand;        // this frame's pointer events of the built-in player
+  eng::Input hand;       // this frame's pointer events of the built-in player
 
   // Mouse: the button path held, and the frame to let go (-1: none due).
   std::string heldButton;
@@ -364,8 +364,8 @@ class AutoPlayScript : public eng::Behaviour {
 
   // The model played, its random choices and the extra wait before start.
   const PlayerModel* model = &PLAYER_MODELS[0];
-  bool buys = true;              // the model's, or as --buy says
-  Battle battle = Battle::AIM;   // the model's, or as --aim says
+  bool buys = true;                      // the model's, or as --buy says
+  Battle battle = Battle::AIM;           // the model's, or as --aim says
   std::unique_ptr<std::mt19937> random;  // made only for a model that draws
   int startDelay = 0;
   long seed = 0;

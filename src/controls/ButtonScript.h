@@ -70,6 +70,6 @@ class ButtonScript : public eng::Behaviour {
   float intervalTime2 = 0.5f;  // seconds between turns
   float deltaTimeSum = 0.0f;
   float deltaTimeSum2 = 0.0f;
-  float rotateAngle = 90.0f;   // degrees of one whole turn
+  float rotateAngle = 90.0f;  // degrees of one whole turn
   RotationDirection rotationDirection = RotationDirection::STAY;
 };

@@ -32,16 +32,25 @@ struct PadButton {
 // (positive angles) and so shows the counter-clockwise arrow; it sits on the
 // left of the pair, the clockwise turn-left button on the right.
 constexpr float PAD_Y = -4.05f;
-constexpr float BUTTON_SIZE = 1.35f;   // picture and touch area, world units
+constexpr float BUTTON_SIZE = 1.35f;  // picture and touch area, world units
 constexpr float FAST_SIZE = 1.2f;
 const PadButton PAD_BUTTONS[] = {
     {"LeftButton", "ButtonLeft", {-7.85f, PAD_Y}, &ButtonScript::OnLeftButtonDown, &ButtonScript::OnLeftButtonUp},
-    {"FastButton", "ButtonFast", {-6.45f, PAD_Y - 0.2f}, &ButtonScript::OnMoveFastButtonDown,
+    {"FastButton",
+     "ButtonFast",
+     {-6.45f, PAD_Y - 0.2f},
+     &ButtonScript::OnMoveFastButtonDown,
      &ButtonScript::OnMoveFastButtonUp},
     {"RightButton", "ButtonRight", {-5.05f, PAD_Y}, &ButtonScript::OnRightButtonDown, &ButtonScript::OnRightButtonUp},
-    {"TurnRightButton", "ButtonTurnLeft", {6.0f, PAD_Y}, &ButtonScript::OnRightRotateButtonDown,
+    {"TurnRightButton",
+     "ButtonTurnLeft",
+     {6.0f, PAD_Y},
+     &ButtonScript::OnRightRotateButtonDown,
      &ButtonScript::OnRightRotateButtonUp},
-    {"TurnLeftButton", "ButtonTurnRight", {7.6f, PAD_Y}, &ButtonScript::OnLeftRotateButtonDown,
+    {"TurnLeftButton",
+     "ButtonTurnRight",
+     {7.6f, PAD_Y},
+     &ButtonScript::OnLeftRotateButtonDown,
      &ButtonScript::OnLeftRotateButtonUp},
 };
 

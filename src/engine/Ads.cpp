@@ -26,12 +26,12 @@ namespace eng {
 namespace {
 
 // Overlay look, world units (the main camera shows 10 units top to bottom).
-constexpr int kOverlaySortOrder = 1000;                  // above every game canvas
+constexpr int kOverlaySortOrder = 1000;  // above every game canvas
 constexpr Color kShadeColor{0.02f, 0.02f, 0.05f, 0.92f};
-constexpr float kShadeMargin = 4.0f;                     // beyond the view on every side
-constexpr float kCountdownSize = 0.6f;                   // text line height
+constexpr float kShadeMargin = 4.0f;    // beyond the view on every side
+constexpr float kCountdownSize = 0.6f;  // text line height
 constexpr Vec2 kSkipSize{2.0f, 0.8f};
-constexpr Vec2 kSkipInset{1.4f, 0.8f};                   // centre of the button from the top-right corner
+constexpr Vec2 kSkipInset{1.4f, 0.8f};  // centre of the button from the top-right corner
 constexpr Color kSkipColor{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr float kSkipTextSize = 0.4f;
 constexpr const char* kShadeSprite = "GaugeFill";
@@ -112,9 +112,7 @@ const char* ResultName(AdResult r) {
   return "failed";
 }
 
-void TraceAd(char net, const char* value) {
-  E().Trace("ad", {{"net", std::string(1, net)}, {"value", value}});
-}
+void TraceAd(char net, const char* value) { E().Trace("ad", {{"net", std::string(1, net)}, {"value", value}}); }
 
 // Runs fn later from the frame loop, unless ResetAds came in between.
 void Later(float seconds, std::function<void()> fn) {

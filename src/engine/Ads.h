@@ -35,9 +35,9 @@ namespace eng {
 enum class AdResult { Failed, Skipped, Finished };
 
 // Timing of the simulated networks, seconds of frame time.
-inline constexpr float kAdLoadSeconds = 0.5f;          // a load, and NetB's refill after a video
-inline constexpr float kAdVideoSeconds = 5.0f;         // one video in a window
-inline constexpr float kAdVideoSecondsHeadless = 2.0f; // one video headless
+inline constexpr float kAdLoadSeconds = 0.5f;           // a load, and NetB's refill after a video
+inline constexpr float kAdVideoSeconds = 5.0f;          // one video in a window
+inline constexpr float kAdVideoSecondsHeadless = 2.0f;  // one video headless
 
 // Names in the overlay of a showing video. The overlay is an object
 // "AdOverlay" (a canvas on top of everything) in the current screen with the

@@ -155,7 +155,9 @@ std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std:
     const std::string_view verb = words[1];
     if (verb == "click" || verb == "down" || verb == "up") {
       if (words.size() != 3) return fail(std::string(verb) + " takes one button name");
-      a.verb = verb == "click" ? ScriptAction::Verb::Click : verb == "down" ? ScriptAction::Verb::Down : ScriptAction::Verb::Up;
+      a.verb = verb == "click"  ? ScriptAction::Verb::Click
+               : verb == "down" ? ScriptAction::Verb::Down
+                                : ScriptAction::Verb::Up;
       a.name = std::string(words[2]);
     } else if (verb == "tap") {
       if (words.size() != 4) return fail("tap takes two numbers X Y");
@@ -180,7 +182,8 @@ std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, std:
     actions.push_back(std::move(a));
     if (nl == text.size()) break;
   }
-  std::stable_sort(actions.begin(), actions.end(), [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
   return actions;
 }
 
@@ -238,7 +241,8 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     std::string v;
     if (!value(opt, v)) return false;
     if (!ParseInt(v, out) || out < lo || out > hi) {
-      message = std::string(opt) + ": " + Quoted(v) + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      message = std::string(opt) + ": " + Quoted(v) + " is not a whole number from " + std::to_string(lo) + " to " +
+                std::to_string(hi);
       return false;
     }
     return true;
@@ -267,8 +271,7 @@ int ParseCommandLine(int argc, char** argv, const GameHooks& hooks, Options& o, 
     } else if (a == "design" || a == "balance") {
       // The sub-command word may stand anywhere among the options, once.
       if (o.design || o.balance) {
-        message = Quoted(a) + " after \"" + (o.design ? "design" : "balance") +
-                  "\": one of design and balance, once";
+        message = Quoted(a) + " after \"" + (o.design ? "design" : "balance") + "\": one of design and balance, once";
         return 2;
       }
       (a == "design" ? o.design : o.balance) = true;

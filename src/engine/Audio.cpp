@@ -38,12 +38,12 @@ namespace eng {
 namespace {
 
 // Device and mixer set-up.
-constexpr int kDeviceRate = 44100;       // Hz
-constexpr int kDeviceChannels = 2;       // stereo; clips are mono and sound in the middle
+constexpr int kDeviceRate = 44100;         // Hz
+constexpr int kDeviceChannels = 2;         // stereo; clips are mono and sound in the middle
 constexpr int kDeviceBufferFrames = 1024;  // sample frames per buffer (~23 ms)
-constexpr int kMixChannels = 32;         // mixer channels at start
-constexpr int kMaxMixChannels = 256;     // never more than this many at once
-constexpr int kMusicChannel = 0;         // reserved for the background music
+constexpr int kMixChannels = 32;           // mixer channels at start
+constexpr int kMaxMixChannels = 256;       // never more than this many at once
+constexpr int kMusicChannel = 0;           // reserved for the background music
 
 // Who started the sound on one mixer channel.
 struct Slot {
@@ -115,8 +115,7 @@ class ClipMaker {
     std::string error;  // logged by whoever collects it
   };
 
-  ClipMaker(std::vector<std::string> names, DeviceFormat device)
-      : names_(std::move(names)), device_(device) {
+  ClipMaker(std::vector<std::string> names, DeviceFormat device) : names_(std::move(names)), device_(device) {
 #ifndef __EMSCRIPTEN__
     thread_ = std::thread([this] { Run(); });
 #endif

@@ -10,7 +10,9 @@ Scene& Behaviour::scene() const { return object_->scene(); }
 
 void Behaviour::RegisterCall(std::string name, std::function<void()> fn) { calls_[std::move(name)] = std::move(fn); }
 
-void Behaviour::Invoke(std::string_view name, float seconds) { scene().ScheduleCall(*this, std::string(name), seconds); }
+void Behaviour::Invoke(std::string_view name, float seconds) {
+  scene().ScheduleCall(*this, std::string(name), seconds);
+}
 
 void Behaviour::CancelInvoke(std::string_view name) { scene().CancelCalls(*this, name); }
 

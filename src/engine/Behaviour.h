@@ -28,11 +28,11 @@ class Collider;
 
 // A contact between two solid colliders, as seen from one side.
 struct Collision {
-  Object* other = nullptr;          // the object of the other collider
+  Object* other = nullptr;  // the object of the other collider
   Collider* otherCollider = nullptr;
-  Collider* collider = nullptr;     // this side's collider
-  Vec2 point;                       // a world contact point
-  Vec2 relativeVelocity;            // other's velocity minus ours at the contact
+  Collider* collider = nullptr;  // this side's collider
+  Vec2 point;                    // a world contact point
+  Vec2 relativeVelocity;         // other's velocity minus ours at the contact
 };
 
 class Behaviour {

@@ -234,9 +234,8 @@ void Engine::BeginFrame(float dt) {
       ++it;
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const Later& a, const Later& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Later& a, const Later& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& l : due) l.fn();
 }
 

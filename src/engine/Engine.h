@@ -21,34 +21,34 @@ namespace eng {
 class Scene;
 
 struct Options {
-  bool design = false;          // `blockboat design`
-  bool balance = false;         // `blockboat balance`
+  bool design = false;   // `blockboat design`
+  bool balance = false;  // `blockboat balance`
   bool headless = false;
-  std::string dataDir;          // empty: the platform's preference folder
-  std::string lang;             // "ja", "en" or empty (system)
-  std::string ads = "ab";       // none | a | b | ab
+  std::string dataDir;               // empty: the platform's preference folder
+  std::string lang;                  // "ja", "en" or empty (system)
+  std::string ads = "ab";            // none | a | b | ab
   std::string adsResult = "finish";  // finish | skip | fail
   bool play = false;
   std::optional<int> level;
   std::optional<int> coins;
-  std::optional<int> scene;     // design screen: scene to read
-  long frames = -1;             // stop after this many frames (-1: never)
-  std::string until;            // stop at the end of the frame reaching this status
+  std::optional<int> scene;  // design screen: scene to read
+  long frames = -1;          // stop after this many frames (-1: never)
+  std::string until;         // stop at the end of the frame reaching this status
   std::string script;
   std::string trace;
   std::vector<std::pair<long, std::string>> screenshots;
   bool mute = false;
   bool debugText = false;
   bool autoplay = false;
-  std::string player;           // built-in player's model (--player; empty: the default one)
-  long seed = 0;                // built-in player's random choices (--seed)
-  int startDelay = 0;           // frames the built-in player waits longer before the start button
-  std::string buy;              // built-in player buys offered shapes: "yes", "no" or empty (as its model does)
-  std::string aim;              // built-in player aims in the battle: "yes", "no" or empty (as its model does)
-  std::string levels;           // balance: "A-B"
-  int jobs = 0;                 // balance: parallel processes
-  int delays = 1;               // balance: runs a level, each with its own start delay
-  bool campaign = false;        // balance: levels 0 to the last in order in one store, as a player plays them
+  std::string player;     // built-in player's model (--player; empty: the default one)
+  long seed = 0;          // built-in player's random choices (--seed)
+  int startDelay = 0;     // frames the built-in player waits longer before the start button
+  std::string buy;        // built-in player buys offered shapes: "yes", "no" or empty (as its model does)
+  std::string aim;        // built-in player aims in the battle: "yes", "no" or empty (as its model does)
+  std::string levels;     // balance: "A-B"
+  int jobs = 0;           // balance: parallel processes
+  int delays = 1;         // balance: runs a level, each with its own start delay
+  bool campaign = false;  // balance: levels 0 to the last in order in one store, as a player plays them
   int width = 1280, height = 720;
 };
 
@@ -82,7 +82,7 @@ class Engine {
 
   // --- time ---
   long frameCount() const { return frame_; }
-  double realTime() const { return realTime_; }    // seconds of frames since start
+  double realTime() const { return realTime_; }  // seconds of frames since start
   // Process-wide delayed call (survives screen loads).
   void InvokeLater(float seconds, std::function<void()> fn);
 

@@ -17,10 +17,10 @@ namespace eng {
 
 namespace {
 
-constexpr int MAX_LINK_HOPS = 40;          // as the system's own limit on a path
-constexpr int MAX_NAME_TRIES = 100;        // unique temporary names tried before giving up
+constexpr int MAX_LINK_HOPS = 40;    // as the system's own limit on a path
+constexpr int MAX_NAME_TRIES = 100;  // unique temporary names tried before giving up
 constexpr mode_t WRITE_BITS = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr mode_t NEW_FILE_MODE = 0666;     // before the umask, as any new file
+constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask, as any new file
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -29,7 +29,6 @@ std::string Reason(int err) { return std::strerror(err); }
 bool Writable(const fs::path& p, const struct stat& st) {
   return ::access(p.c_str(), W_OK) == 0 && (st.st_mode & WRITE_BITS) != 0;
 }
-
 
 // One file of the group on its way.
 struct Pending {
@@ -186,7 +185,6 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   }
   return true;
 }
-
 
 std::string AppendedOnNewLine(const std::string& old, const std::string& text) {
   if (old.empty() || old.back() == '\n') return old + text;

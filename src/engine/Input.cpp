@@ -13,14 +13,14 @@ struct KeyNameRow {
   const char* name;
 };
 constexpr std::array<KeyNameRow, 32> kKeyNames{{
-    {Key::Left, "left"},   {Key::Right, "right"},   {Key::Up, "up"},       {Key::Down, "down"},
-    {Key::Z, "z"},         {Key::X, "x"},           {Key::Enter, "enter"}, {Key::Space, "space"},
+    {Key::Left, "left"},     {Key::Right, "right"}, {Key::Up, "up"},         {Key::Down, "down"},
+    {Key::Z, "z"},           {Key::X, "x"},         {Key::Enter, "enter"},   {Key::Space, "space"},
     {Key::Escape, "escape"}, {Key::F11, "f11"},     {Key::Delete, "delete"}, {Key::Backspace, "backspace"},
-    {Key::R, "r"},         {Key::W, "w"},           {Key::Q, "q"},         {Key::E, "e"},
-    {Key::A, "a"},         {Key::D, "d"},           {Key::S, "s"},         {Key::Num0, "0"},
-    {Key::Num1, "1"},      {Key::Num2, "2"},        {Key::Num3, "3"},      {Key::Num4, "4"},
-    {Key::Num5, "5"},      {Key::Num6, "6"},        {Key::Num7, "7"},      {Key::Num8, "8"},
-    {Key::Num9, "9"},      {Key::Minus, "minus"},   {Key::Plus, "plus"},     {Key::Back, "back"},
+    {Key::R, "r"},           {Key::W, "w"},         {Key::Q, "q"},           {Key::E, "e"},
+    {Key::A, "a"},           {Key::D, "d"},         {Key::S, "s"},           {Key::Num0, "0"},
+    {Key::Num1, "1"},        {Key::Num2, "2"},      {Key::Num3, "3"},        {Key::Num4, "4"},
+    {Key::Num5, "5"},        {Key::Num6, "6"},      {Key::Num7, "7"},        {Key::Num8, "8"},
+    {Key::Num9, "9"},        {Key::Minus, "minus"}, {Key::Plus, "plus"},     {Key::Back, "back"},
 }};
 }  // namespace
 
@@ -48,7 +48,8 @@ const Input::TouchState* Input::VisibleTouch(int i) const {
 }
 
 int Input::touchCount() const {
-  return static_cast<int>(std::count_if(touches_.begin(), touches_.end(), [](const TouchState& t) { return !t.taken; }));
+  return static_cast<int>(
+      std::count_if(touches_.begin(), touches_.end(), [](const TouchState& t) { return !t.taken; }));
 }
 
 Touch Input::GetTouch(int i) const {
@@ -77,7 +78,8 @@ void Input::BeginFrame() {
 }
 
 void Input::TouchDown(int finger, Vec2 px) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const TouchState& t) { return t.touch.fingerId == finger; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const TouchState& t) { return t.touch.fingerId == finger; });
   if (it != touches_.end())
     *it = {{finger, px, TouchPhase::Began}};
   else

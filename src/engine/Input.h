@@ -28,8 +28,38 @@ struct Touch {
 };
 
 enum class Key {
-  Unknown, Left, Right, Up, Down, Z, X, Enter, Space, Escape, F11, Delete, Backspace,
-  R, W, Q, E, A, D, S, Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Minus, Plus,
+  Unknown,
+  Left,
+  Right,
+  Up,
+  Down,
+  Z,
+  X,
+  Enter,
+  Space,
+  Escape,
+  F11,
+  Delete,
+  Backspace,
+  R,
+  W,
+  Q,
+  E,
+  A,
+  D,
+  S,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Minus,
+  Plus,
   Back,  // a phone's back key
 };
 // "left", "enter", "z", ... (as the headless script writes them); Unknown if none.
@@ -40,7 +70,7 @@ std::string KeyName(Key k);
 // alike), for the UI's button routing.
 struct PointerEvent {
   enum class Kind { Down, Move, Up } kind = Kind::Down;
-  Vec2 position;  // pixels
+  Vec2 position;      // pixels
   int pointerId = 0;  // -1 for the mouse, finger id for touches
 };
 
@@ -54,8 +84,8 @@ class Input {
   bool GetMouseButtonDown(int button) const { return button == 0 && mousePressedThisFrame_ && !mouseTaken_; }
   bool GetMouseButtonUp(int button) const { return button == 0 && mouseReleasedThisFrame_ && !mouseTaken_; }
   Vec2 mousePosition() const { return mouse_; }
-  bool GetKey(Key k) const;       // held (or pressed and released this frame)
-  bool GetKeyDown(Key k) const;   // pressed this frame
+  bool GetKey(Key k) const;      // held (or pressed and released this frame)
+  bool GetKeyDown(Key k) const;  // pressed this frame
   // The window lost the keyboard focus this frame (another window came up,
   // the phone went to another app).
   bool focusLost() const { return focusLost_; }

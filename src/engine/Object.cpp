@@ -23,7 +23,7 @@ std::vector<Part*> NotPendingRemoval(const std::vector<std::unique_ptr<Part>>& p
     if (!p->removePending()) out.push_back(p.get());
   return out;
 }
-}
+}  // namespace
 
 Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), id_(gNextObjectId++) {}
 
@@ -133,7 +133,8 @@ void Object::SetLocalScale(Vec2 s) {
 
 Vec2 Object::TransformPoint(Vec2 local) const {
   Vec2 p = local;
-  for (const Object* o = this; o; o = o->parent_) p = o->localPos_ + eng::Rotate(p.Scaled(o->localScale_), o->localRot_);
+  for (const Object* o = this; o; o = o->parent_)
+    p = o->localPos_ + eng::Rotate(p.Scaled(o->localScale_), o->localRot_);
   return p;
 }
 

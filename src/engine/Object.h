@@ -123,7 +123,9 @@ class Object : public std::enable_shared_from_this<Object> {
   Ref<Object> ref() { return Ref<Object>(weak_from_this(), this); }
   // A Ref to a component or behaviour living on this object.
   template <class T>
-  Ref<T> RefTo(T* part) { return Ref<T>(weak_from_this(), part); }
+  Ref<T> RefTo(T* part) {
+    return Ref<T>(weak_from_this(), part);
+  }
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
   // --- physics (see Physics.h) ---

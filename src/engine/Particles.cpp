@@ -99,20 +99,14 @@ void Emitter::Spawn(const Frame& f) {
   Vec2 q;
   Vec2 dir{1.0f, 0.0f};
   switch (shape) {
-    case EmitterShape::Point:
-      dir = Rotate({1.0f, 0.0f}, Random01() * 360.0f);
-      break;
+    case EmitterShape::Point: dir = Rotate({1.0f, 0.0f}, Random01() * 360.0f); break;
     case EmitterShape::Circle: {
       dir = Rotate({1.0f, 0.0f}, Random01() * 360.0f);
       q = dir * (shapeRadius * std::sqrt(Random01()));
       break;
     }
-    case EmitterShape::Cone:
-      dir = Rotate({1.0f, 0.0f}, RandomSpread(shapeAngle));
-      break;
-    case EmitterShape::Box:
-      q = {(Random01() - 0.5f) * shapeBox.x, (Random01() - 0.5f) * shapeBox.y};
-      break;
+    case EmitterShape::Cone: dir = Rotate({1.0f, 0.0f}, RandomSpread(shapeAngle)); break;
+    case EmitterShape::Box: q = {(Random01() - 0.5f) * shapeBox.x, (Random01() - 0.5f) * shapeBox.y}; break;
   }
   q += shapeOffset;
   Particle p;
@@ -266,9 +260,9 @@ void Emitter::Collide(const Frame& f) {
     }
   }
   if (anyDead)
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
   // Hooks last: they may change this emitter or make and destroy objects.
   Object& self = *owner_;
   for (const Hit& h : hits) {

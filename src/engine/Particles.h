@@ -17,17 +17,17 @@ namespace eng {
 class Object;
 
 struct Particle {
-  Vec2 position;   // local to the emitter object in local simulation, world otherwise
+  Vec2 position;  // local to the emitter object in local simulation, world otherwise
   Vec2 velocity;
   float age = 0.0f;
   float lifetime = 1.0f;
   float size = 0.1f;
   float rotation = 0.0f;
-  float spin = 0.0f;     // degrees per second
-  Color color;           // current colour (start colour faded over life)
+  float spin = 0.0f;  // degrees per second
+  Color color;        // current colour (start colour faded over life)
   float startSize = 0.1f;
   Color startColor;
-  long lastHitId = 0;    // object last hit, when particles live on after a hit
+  long lastHitId = 0;  // object last hit, when particles live on after a hit
 };
 
 // Where particles start and which way they go (in the object's space; the
@@ -56,34 +56,34 @@ class Emitter {
   float startLifetimeRandom = 0;  // s, +- spread
   float startSpeed = 1.0f;        // units/s
   float startSpeedRandom = 0;
-  float startSize = 0.1f;         // units
+  float startSize = 0.1f;  // units
   float startSizeRandom = 0;
   Color startColor{1, 1, 1, 1};
-  float gravityModifier = 0.0f;   // x world gravity
+  float gravityModifier = 0.0f;  // x world gravity
   int maxParticles = 100;
   bool worldSpace = true;
   // Removes the emitter's object once it has stopped and no particle is left.
   bool destroyWhenFinished = false;
   // --- emission ---
-  float rateOverTime = 10.0f;     // particles/s
-  std::vector<Burst> bursts;      // put in time order by Play
+  float rateOverTime = 10.0f;  // particles/s
+  std::vector<Burst> bursts;   // put in time order by Play
   // --- shape ---
   EmitterShape shape = EmitterShape::Cone;
-  float shapeAngle = 25.0f;       // cone half-angle, degrees, around the object's right()
+  float shapeAngle = 25.0f;  // cone half-angle, degrees, around the object's right()
   float shapeRadius = 0.1f;
   Vec2 shapeBox{0.5f, 0.5f};
-  Vec2 shapeOffset;                // units, object space: where the shape's origin is
+  Vec2 shapeOffset;  // units, object space: where the shape's origin is
   // --- over lifetime ---
   bool velocityOverLifetimeEnabled = false;
-  Vec2 velocityOverLifetime;       // units/s added, in world axes
-  float birthSizeFactor = 1.0f;    // size at birth / start size (growing from there)
-  float endSizeFactor = 1.0f;      // size at the end of life / start size
-  float endAlpha = 0.0f;           // alpha at the end of life / start alpha
-  Color endColor{1, 1, 1, 1};      // multiplied in over life
-  float spinSpeed = 0.0f;          // degrees per second
+  Vec2 velocityOverLifetime;     // units/s added, in world axes
+  float birthSizeFactor = 1.0f;  // size at birth / start size (growing from there)
+  float endSizeFactor = 1.0f;    // size at the end of life / start size
+  float endAlpha = 0.0f;         // alpha at the end of life / start alpha
+  Color endColor{1, 1, 1, 1};    // multiplied in over life
+  float spinSpeed = 0.0f;        // degrees per second
   // --- collision ---
   bool collisionEnabled = false;
-  unsigned collidesWith = 0;       // layer mask (Physics.h LayerMask)
+  unsigned collidesWith = 0;  // layer mask (Physics.h LayerMask)
   bool killOnCollision = true;
   // --- look ---
   std::string spriteName = "ParticleSoft";
@@ -139,29 +139,29 @@ class Emitter {
 struct EmitterLook {
   std::string_view sprite;
   EmitterShape shape = EmitterShape::Point;
-  float shapeAngle = 25.0f;     // cone half-angle about the object's +x
-  float shapeRadius = 0.1f;     // circle
-  Vec2 shapeBox{0.5f, 0.5f};    // box
-  Vec2 shapeOffset{};           // where the shape's origin is, object space
+  float shapeAngle = 25.0f;   // cone half-angle about the object's +x
+  float shapeRadius = 0.1f;   // circle
+  Vec2 shapeBox{0.5f, 0.5f};  // box
+  Vec2 shapeOffset{};         // where the shape's origin is, object space
   bool looping = false;
-  float duration = 0.1f;        // emission window of one cycle
-  float rate = 0.0f;            // particles per second
-  int burst = 0;                // particles at once when played
+  float duration = 0.1f;  // emission window of one cycle
+  float rate = 0.0f;      // particles per second
+  int burst = 0;          // particles at once when played
   int maxParticles = 64;
   float lifetime = 0.5f, lifetimeRandom = 0.0f;
   float speed = 1.0f, speedRandom = 0.0f;
   float size = 0.2f, sizeRandom = 0.0f;
-  float birthSize = 1.0f;       // factor at a particle's birth, going to endSize over its life
-  float endSize = 1.0f;         // factor at the end of a particle's life
+  float birthSize = 1.0f;  // factor at a particle's birth, going to endSize over its life
+  float endSize = 1.0f;    // factor at the end of a particle's life
   float endAlpha = 0.0f;
   Color color{1, 1, 1, 1};
   Color endColor{1, 1, 1, 1};
   float gravity = 0.0f;
-  float spin = 0.0f;            // degrees per second
-  Vec2 drift{};                 // velocity over lifetime, world axes; zero for none
+  float spin = 0.0f;  // degrees per second
+  Vec2 drift{};       // velocity over lifetime, world axes; zero for none
   bool playOnCreate = true;
-  bool removeWhenDone = true;   // the object goes once the emitter has finished
-  int order = 0;                // added to the effects' drawing order
+  bool removeWhenDone = true;  // the object goes once the emitter has finished
+  int order = 0;               // added to the effects' drawing order
 };
 
 // Sets every emitter field the look names; the emitter simulates in world

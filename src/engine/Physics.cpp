@@ -29,8 +29,8 @@ struct LayerTable {
 constexpr std::array<const char*, 6> kBuiltInLayers = {"Default",      "PlayerBlock", "EnemyBlock",
                                                        "PlayerWeapon", "EnemyWeapon", "UI"};
 // Pairs that never touch: a weapon never touches its own side's blocks.
-constexpr std::array<std::array<const char*, 2>, 2> kApartByDefault = {{{"PlayerWeapon", "PlayerBlock"},
-                                                                        {"EnemyWeapon", "EnemyBlock"}}};
+constexpr std::array<std::array<const char*, 2>, 2> kApartByDefault = {
+    {{"PlayerWeapon", "PlayerBlock"}, {"EnemyWeapon", "EnemyBlock"}}};
 constexpr const char* kNothingLayer = "UI";  // touches no layer at all
 
 bool ValidLayer(int l) { return l >= 0 && l < kMaxLayers; }

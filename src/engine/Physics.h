@@ -38,7 +38,7 @@ class Scene;
 // Layers by name; up to 32. "Default", "PlayerBlock", "EnemyBlock",
 // "PlayerWeapon", "EnemyWeapon" and "UI" exist from the start.
 int LayerFromName(std::string_view name);  // -1 when unknown
-std::string LayerName(int layer);            // "" when unknown
+std::string LayerName(int layer);          // "" when unknown
 // The layer of that name, added (colliding with every layer but "UI") when
 // new; -1 once all 32 are taken or for an empty name.
 int DefineLayer(std::string_view name);
@@ -123,8 +123,8 @@ class Collider {
   void SetTrigger(bool on);
   // Geometry in the object's local space (scaled by its world scale).
   Vec2 offset() const { return offset_; }
-  Vec2 size() const { return size_; }        // box
-  float radius() const { return radius_; }   // circle
+  Vec2 size() const { return size_; }                          // box
+  float radius() const { return radius_; }                     // circle
   const std::vector<Vec2>& points() const { return points_; }  // polygon, counter-clockwise
   void SetBox(Vec2 size, Vec2 offset = {});
   void SetCircle(float radius, Vec2 offset = {});

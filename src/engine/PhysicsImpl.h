@@ -41,12 +41,12 @@ inline constexpr float kAutoBulletShare = 0.5f;
 // with an error line and the call that would carry it is skipped. Far past any
 // playing field, yet small enough that Box2D's float sums and squares of
 // these stay finite.
-inline constexpr float kMaxCoordinate = 1e5f;     // positions, offsets, extents, anchors: units
-inline constexpr float kMaxAngle = 1e7f;          // degrees
-inline constexpr float kMaxSpeed = 1e5f;          // units/s
-inline constexpr float kMaxAngularSpeed = 1e7f;   // degrees/s
-inline constexpr float kMaxForce = 1e9f;          // forces and torques (kg, units, s)
-inline constexpr float kMaxFactor = 1e6f;         // masses (kg), gravity scales, damping, scales
+inline constexpr float kMaxCoordinate = 1e5f;    // positions, offsets, extents, anchors: units
+inline constexpr float kMaxAngle = 1e7f;         // degrees
+inline constexpr float kMaxSpeed = 1e5f;         // units/s
+inline constexpr float kMaxAngularSpeed = 1e7f;  // degrees/s
+inline constexpr float kMaxForce = 1e9f;         // forces and torques (kg, units, s)
+inline constexpr float kMaxFactor = 1e6f;        // masses (kg), gravity scales, damping, scales
 // Refusals logged per world; further ones are counted in one last line.
 inline constexpr int kLoggedRefusals = 20;
 }  // namespace physics_tuning
@@ -100,8 +100,8 @@ struct Body::Impl {
   uint32_t serial = 0;
   int index = -1;  // in the world's body list
   int depth = 0;
-  uint64_t sig = 0;        // chain stamp at the last sync or write-back
-  b2Transform written;     // body pose at the last sync or write-back
+  uint64_t sig = 0;     // chain stamp at the last sync or write-back
+  b2Transform written;  // body pose at the last sync or write-back
   JointTag tag;
   b2Joint* constraint = nullptr;  // the joint to the ground that holds the frozen axes
   bool inRefresh = false;         // listed for mass and constraints before the next step
@@ -134,11 +134,11 @@ struct Collider::Impl {
   uint32_t serial = 0;
   int index = -1;
   std::vector<b2Fixture*> fixtures;
-  b2Body* ownStatic = nullptr;          // static body of a collider with no body above it
-  uint32_t attachedSerial = 0;          // serial of the body holding the fixtures; 0 own static
-  bool attached = false;                // fixtures (or the decision to have none) are current
-  uint64_t relSig = 0;                  // stamp of the objects between the collider and its body
-  Vec2 scale{1.0f, 1.0f};               // world scale the geometry was made for
+  b2Body* ownStatic = nullptr;  // static body of a collider with no body above it
+  uint32_t attachedSerial = 0;  // serial of the body holding the fixtures; 0 own static
+  bool attached = false;        // fixtures (or the decision to have none) are current
+  uint64_t relSig = 0;          // stamp of the objects between the collider and its body
+  Vec2 scale{1.0f, 1.0f};       // world scale the geometry was made for
   int layer = 0;
   bool geomDirty = true;
 };

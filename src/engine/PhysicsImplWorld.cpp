@@ -161,9 +161,9 @@ void PhysicsWorld::Impl::ForgetCollider(Collider::Impl& ci) {
     holes_ = true;
   }
   const Collider* self = ci.self;
-  events_.erase(std::remove_if(events_.begin(), events_.end(),
-                               [&](const Event& e) { return e.ca == self || e.cb == self; }),
-                events_.end());
+  events_.erase(
+      std::remove_if(events_.begin(), events_.end(), [&](const Event& e) { return e.ca == self || e.cb == self; }),
+      events_.end());
   for (Event& e : dispatching_)
     if (e.ca == self || e.cb == self) e.ca = e.cb = nullptr;
   ci.world = nullptr;
@@ -711,8 +711,8 @@ void PhysicsWorld::Impl::MakeJoint(Joint& j, b2Body* a, b2Body* b) {
   Joint::Impl& ji = *j.impl();
   const Vec2 anchorA = j.anchor().Scaled(j.object().lossyScale());
   const bool manual = !j.autoConfigureConnectedAnchor();
-  const Vec2 anchorB = manual ? j.connectedAnchor().Scaled(b == ground ? Vec2{1.0f, 1.0f} : j.connectedBody()->lossyScale())
-                              : Vec2{};
+  const Vec2 anchorB =
+      manual ? j.connectedAnchor().Scaled(b == ground ? Vec2{1.0f, 1.0f} : j.connectedBody()->lossyScale()) : Vec2{};
   if (Refuse(Within(anchorA, kMaxCoordinate) && Within(anchorB, kMaxCoordinate), j.object(), "joint anchor")) return;
   const b2Vec2 localA = ToB2(anchorA);
   const b2Vec2 worldA = a->GetWorldPoint(localA);

@@ -40,18 +40,52 @@ struct KeyRow {
   Key key;
 };
 constexpr std::array<KeyRow, 46> kKeys{{
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},           {SDLK_DOWN, Key::Down},
-    {SDLK_z, Key::Z},           {SDLK_x, Key::X},           {SDLK_RETURN, Key::Enter},    {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_SPACE, Key::Space},   {SDLK_ESCAPE, Key::Escape}, {SDLK_F11, Key::F11},         {SDLK_DELETE, Key::Delete},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_r, Key::R},     {SDLK_w, Key::W},             {SDLK_q, Key::Q},
-    {SDLK_e, Key::E},           {SDLK_a, Key::A},           {SDLK_d, Key::D},             {SDLK_s, Key::S},
-    {SDLK_0, Key::Num0},        {SDLK_1, Key::Num1},        {SDLK_2, Key::Num2},          {SDLK_3, Key::Num3},
-    {SDLK_4, Key::Num4},        {SDLK_5, Key::Num5},        {SDLK_6, Key::Num6},          {SDLK_7, Key::Num7},
-    {SDLK_8, Key::Num8},        {SDLK_9, Key::Num9},        {SDLK_KP_0, Key::Num0},       {SDLK_KP_1, Key::Num1},
-    {SDLK_KP_2, Key::Num2},     {SDLK_KP_3, Key::Num3},     {SDLK_KP_4, Key::Num4},       {SDLK_KP_5, Key::Num5},
-    {SDLK_KP_6, Key::Num6},     {SDLK_KP_7, Key::Num7},     {SDLK_KP_8, Key::Num8},       {SDLK_KP_9, Key::Num9},
-    {SDLK_MINUS, Key::Minus},   {SDLK_KP_MINUS, Key::Minus}, {SDLK_PLUS, Key::Plus},      {SDLK_EQUALS, Key::Plus},
-    {SDLK_KP_PLUS, Key::Plus},  {SDLK_AC_BACK, Key::Back},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_z, Key::Z},
+    {SDLK_x, Key::X},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_F11, Key::F11},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_r, Key::R},
+    {SDLK_w, Key::W},
+    {SDLK_q, Key::Q},
+    {SDLK_e, Key::E},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+    {SDLK_s, Key::S},
+    {SDLK_0, Key::Num0},
+    {SDLK_1, Key::Num1},
+    {SDLK_2, Key::Num2},
+    {SDLK_3, Key::Num3},
+    {SDLK_4, Key::Num4},
+    {SDLK_5, Key::Num5},
+    {SDLK_6, Key::Num6},
+    {SDLK_7, Key::Num7},
+    {SDLK_8, Key::Num8},
+    {SDLK_9, Key::Num9},
+    {SDLK_KP_0, Key::Num0},
+    {SDLK_KP_1, Key::Num1},
+    {SDLK_KP_2, Key::Num2},
+    {SDLK_KP_3, Key::Num3},
+    {SDLK_KP_4, Key::Num4},
+    {SDLK_KP_5, Key::Num5},
+    {SDLK_KP_6, Key::Num6},
+    {SDLK_KP_7, Key::Num7},
+    {SDLK_KP_8, Key::Num8},
+    {SDLK_KP_9, Key::Num9},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_KP_MINUS, Key::Minus},
+    {SDLK_PLUS, Key::Plus},
+    {SDLK_EQUALS, Key::Plus},
+    {SDLK_KP_PLUS, Key::Plus},
+    {SDLK_AC_BACK, Key::Back},
 }};
 }  // namespace
 
@@ -155,8 +189,8 @@ WindowRequest TranslateEvent(const SDL_Event& e, Input& in, FingerTable& fingers
 struct Platform::Impl {
   bool video = false;  // SDL's video started (a window run)
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;       // the window's, or the headless surface's
-  SDL_Surface* surface = nullptr;         // headless target
+  SDL_Renderer* renderer = nullptr;  // the window's, or the headless surface's
+  SDL_Surface* surface = nullptr;    // headless target
   std::unique_ptr<render::Painter> painter;
   // Software target for screenshots of a window run, made on first use.
   SDL_Surface* shotSurface = nullptr;
@@ -268,15 +302,14 @@ bool Platform::Init(const Options& o) {
       ok = false;
     } else {
       impl_->video = true;
-      impl_->window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                       kWindowFlags);
+      impl_->window =
+          SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, kWindowFlags);
       if (!impl_->window) {
         LogError(std::string("cannot open the window: ") + SDL_GetError());
         ok = false;
       } else {
         SDL_SetWindowMinimumSize(impl_->window, kMinWindowW, kMinWindowH);
-        impl_->renderer =
-            SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
         if (!impl_->renderer) {
           LogError(std::string("cannot draw into the window: ") + SDL_GetError());

@@ -20,10 +20,15 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  void reset() { owner_.reset(); ptr_ = nullptr; }
+  void reset() {
+    owner_.reset();
+    ptr_ = nullptr;
+  }
 
   template <class U>
-  bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(const T* p) const { return get() == p; }
 
   // Upcasts from Ref<Derived> to Ref<Base>.

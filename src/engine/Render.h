@@ -20,7 +20,8 @@ inline constexpr int kOrderUi = 10000;
 
 class Sprite {
  public:
-  Sprite(Object& owner, std::string spriteName, Vec2 size) : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
+  Sprite(Object& owner, std::string spriteName, Vec2 size)
+      : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
   Object& object() const { return *owner_; }
   // An empty name draws a plain rectangle of the sprite's colour.
   const std::string& spriteName() const { return name_; }
@@ -107,7 +108,10 @@ class Camera {
   // Window size in pixels, kept by the engine.
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
-  void SetScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+  void SetScreenSize(int w, int h) {
+    screenW_ = w;
+    screenH_ = h;
+  }
 
   // The shape (width / height) the picture keeps when the window changes:
   // that of the viewport in pixels when the screen last set the camera up

@@ -76,8 +76,7 @@ Painter::Painter(SDL_Renderer* r, SDL_Surface* target) : r_(r) {
     atlasH_ = info.max_texture_height > 0 ? std::min(kAtlasPagePx, info.max_texture_height) : kAtlasPagePx;
     packer_ = AtlasPacker(atlasW_, atlasH_, kAtlasRimPx);
   }
-  if (raster_ && target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target))
-    target_ = target;
+  if (raster_ && target && target->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(target)) target_ = target;
 }
 
 Painter::~Painter() {
@@ -164,8 +163,8 @@ const Painter::Picture& Painter::PictureFor(const std::string& name) {
   return pictures_.emplace(name, std::move(pic)).first->second;
 }
 
-void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float sb, SDL_FPoint centre, float w,
-                   float h, float screenAngle, bool mirrorX, bool mirrorY, Color c) {
+void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float sb, SDL_FPoint centre, float w, float h,
+                   float screenAngle, bool mirrorX, bool mirrorY, Color c) {
   if (!t || w < 0.05f || h < 0.05f) return;
   const float reach = w + h;
   if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > outW_ || centre.y - reach > outH_) return;
@@ -178,8 +177,10 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
     mirrorY = !mirrorY;
   }
   const int tw = t.w, th = t.h;
-  int x0 = std::clamp(static_cast<int>(std::lround(sl)), 0, tw), x1 = std::clamp(static_cast<int>(std::lround(sr)), 0, tw);
-  int y0 = std::clamp(static_cast<int>(std::lround(st)), 0, th), y1 = std::clamp(static_cast<int>(std::lround(sb)), 0, th);
+  int x0 = std::clamp(static_cast<int>(std::lround(sl)), 0, tw),
+      x1 = std::clamp(static_cast<int>(std::lround(sr)), 0, tw);
+  int y0 = std::clamp(static_cast<int>(std::lround(st)), 0, th),
+      y1 = std::clamp(static_cast<int>(std::lround(sb)), 0, th);
   if (x1 <= x0) {
     x1 = std::min(tw, x0 + 1);
     x0 = x1 - 1;
@@ -229,10 +230,18 @@ void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float 
     }
     return;
   }
-  QuadVerts q{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f, dst.w, dst.h, screenAngle,
-              static_cast<float>(t.x + (mirrorX ? x1 : x0)), static_cast<float>(t.x + (mirrorX ? x0 : x1)),
-              static_cast<float>(t.y + (mirrorY ? y1 : y0)), static_cast<float>(t.y + (mirrorY ? y0 : y1)),
-              t.texW, t.texH, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+  QuadVerts q{dst.x + dst.w * 0.5f,
+              dst.y + dst.h * 0.5f,
+              dst.w,
+              dst.h,
+              screenAngle,
+              static_cast<float>(t.x + (mirrorX ? x1 : x0)),
+              static_cast<float>(t.x + (mirrorX ? x0 : x1)),
+              static_cast<float>(t.y + (mirrorY ? y1 : y0)),
+              static_cast<float>(t.y + (mirrorY ? y0 : y1)),
+              t.texW,
+              t.texH,
+              {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
   if (t.opaque) {
     const SDL_BlendMode want = q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_BlendMode now = SDL_BLENDMODE_BLEND;
@@ -469,7 +478,8 @@ void Painter::DrawScene(const Scene& scene) {
   SDL_GetRendererOutputSize(r_, &outW_, &outH_);
   const Rect v = cam.viewport();
   const int x0 = static_cast<int>(std::lround(v.x * W)), x1 = static_cast<int>(std::lround((v.x + v.w) * W));
-  const int y0 = static_cast<int>(std::lround((1.0f - v.y - v.h) * H)), y1 = static_cast<int>(std::lround((1.0f - v.y) * H));
+  const int y0 = static_cast<int>(std::lround((1.0f - v.y - v.h) * H)),
+            y1 = static_cast<int>(std::lround((1.0f - v.y) * H));
   const SDL_Rect vp{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   const Color bg = cam.background();
   if (raster_) {

@@ -144,7 +144,8 @@ std::vector<DrawItem> BuildDrawList(const Scene& scene) {
     if (const Emitter* e = o->emitter(); e && e->particleCount() > 0)
       items.push_back({K::Particles, o, KeyOf(*o, e->order, 2), {}});
     if (const UiImage* i = o->image()) items.push_back({K::Image, o, KeyOf(*o, i->order(), 3), {}});
-    if (const UiText* t = o->text(); t && !t->text().empty()) items.push_back({K::Text, o, KeyOf(*o, t->order(), 4), {}});
+    if (const UiText* t = o->text(); t && !t->text().empty())
+      items.push_back({K::Text, o, KeyOf(*o, t->order(), 4), {}});
   }
   PutUnderFront(items);
   std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });

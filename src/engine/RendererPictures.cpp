@@ -81,9 +81,9 @@ std::vector<uint32_t> Halve(const std::vector<uint32_t>& px, int w, int h, int& 
       if (a <= 0.0f) {
         out[static_cast<size_t>(y) * ow + x] = 0;
       } else {
-        out[static_cast<size_t>(y) * ow + x] = Pack(static_cast<unsigned>(std::lround(r / a)),
-                                                    static_cast<unsigned>(std::lround(g / a)),
-                                                    static_cast<unsigned>(std::lround(b / a)), A);
+        out[static_cast<size_t>(y) * ow + x] =
+            Pack(static_cast<unsigned>(std::lround(r / a)), static_cast<unsigned>(std::lround(g / a)),
+                 static_cast<unsigned>(std::lround(b / a)), A);
       }
     }
   return out;

@@ -259,9 +259,9 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
   const int tw = img.w;
   const bool plain = tint.Plain();
   const __m128i zero = _mm_setzero_si128();
-  const __m128i tint2 = _mm_setr_epi16(static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b),
-                                       static_cast<short>(tint.a), static_cast<short>(tint.r), static_cast<short>(tint.g),
-                                       static_cast<short>(tint.b), static_cast<short>(tint.a));
+  const __m128i tint2 = _mm_setr_epi16(
+      static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b), static_cast<short>(tint.a),
+      static_cast<short>(tint.r), static_cast<short>(tint.g), static_cast<short>(tint.b), static_cast<short>(tint.a));
   // A pixel's two texel columns (left, right), each blended between its
   // two rows; 16-bit lanes. Weights of 7 bits keep every product within
   // 16 bits; a step from one texel toward the next never lets colour
@@ -292,8 +292,8 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
     uint32_t* dst = t.Row(y) + colStart + xs;
     const int n = xe - xs;
     // Texel for pixel: the row is a straight copy.
-    if (dv == 0 && (du == (1 << kFrac) || du == -(1 << kFrac)) && (u & 0xFFFF) == 0 && (v & 0xFFFF) == 0 &&
-        v >= vMin && v <= vMax) {
+    if (dv == 0 && (du == (1 << kFrac) || du == -(1 << kFrac)) && (u & 0xFFFF) == 0 && (v & 0xFFFF) == 0 && v >= vMin &&
+        v <= vMax) {
       const int step = du > 0 ? 1 : -1;
       const int first = u >> kFrac, last = first + step * (n - 1);
       if (first >= p.wx0 && first <= p.wx1 && last >= p.wx0 && last <= p.wx1) {
@@ -324,7 +324,8 @@ void DrawQuadRows(RasterTarget& t, const PreparedQuad& p, int fromRow, int toRow
     if (i < n) {
       const __m128i a0 = column(u, v);
       __m128i src = _mm_add_epi16(
-          a0, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(a0, 8), a0), Weight(across(u))), kWeightBits));
+          a0,
+          _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_srli_si128(a0, 8), a0), Weight(across(u))), kWeightBits));
       if (!plain) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint2), 8);
       const int a = _mm_extract_epi16(src, 3);
       if (a == 255) {
@@ -396,12 +397,13 @@ void BandedFrame::Draw(RasterTarget& t, int bandRows) {
 }
 
 const RasterImage* ScaledCopies::Find(const RasterImage& img, const QuadSpec& q, long frame) {
-  if (!Upright(q.angleDeg) || q.w * q.h < kMinCopyArea || q.w != std::round(q.w) || q.h != std::round(q.h)) return nullptr;
+  if (!Upright(q.angleDeg) || q.w * q.h < kMinCopyArea || q.w != std::round(q.w) || q.h != std::round(q.h))
+    return nullptr;
   const int w = static_cast<int>(q.w), h = static_cast<int>(q.h);
   if (std::fabs(q.sr - q.sl) == q.w && std::fabs(q.sb - q.st) == q.h) return nullptr;
   for (auto& c : copies_)
-    if (c->from == &img && c->sl == q.sl && c->st == q.st && c->sr == q.sr && c->sb == q.sb && c->w == w &&
-        c->h == h && c->mirrorX == q.mirrorX && c->mirrorY == q.mirrorY) {
+    if (c->from == &img && c->sl == q.sl && c->st == q.st && c->sr == q.sr && c->sb == q.sb && c->w == w && c->h == h &&
+        c->mirrorX == q.mirrorX && c->mirrorY == q.mirrorY) {
       c->lastUsed = frame;
       return &c->image;
     }

@@ -20,7 +20,7 @@ namespace eng::render {
 struct RasterImage {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
-  bool opaque = false;  // every pixel fully opaque
+  bool opaque = false;                   // every pixel fully opaque
   void Allocate(int width, int height);  // w x h zeros plus the spare
 };
 

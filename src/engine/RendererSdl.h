@@ -89,7 +89,7 @@ class Painter {
 
  private:
   struct Tex {
-    SDL_Texture* t = nullptr;         // accelerated
+    SDL_Texture* t = nullptr;          // accelerated
     const RasterImage* img = nullptr;  // rasterised
     int w = 0, h = 0;
     // Accelerated: where the picture lies in the texture `t` and that

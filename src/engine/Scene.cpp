@@ -11,7 +11,8 @@
 
 namespace eng {
 
-Scene::Scene(std::string screenName) : screenName_(std::move(screenName)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+Scene::Scene(std::string screenName)
+    : screenName_(std::move(screenName)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
 Scene::~Scene() {
   if (paused_) HoldSounds(false);  // held one-shots would never ring out
@@ -123,9 +124,8 @@ void Scene::CancelCalls(Behaviour& b, std::string_view name) {
 }
 
 bool Scene::HasCall(const Behaviour& b, std::string_view name) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-    return c.behaviour == &b && c.name == name && !c.owner.expired();
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const DelayedCall& c) { return c.behaviour == &b && c.name == name && !c.owner.expired(); });
 }
 
 void Scene::RunFirstFrames() {

@@ -65,9 +65,9 @@ class Scene {
   int liveObjectCount() const { return static_cast<int>(objects_.size()); }
 
   // --- time ---
-  float deltaTime() const { return dt_; }            // this frame (or fixed step inside physics); 0 while paused
-  float timeSinceLoad() const { return time_; }      // seconds of play since the screen loaded
-  long frame() const { return frame_; }              // frames of play run on this screen (paused ones not counted)
+  float deltaTime() const { return dt_; }        // this frame (or fixed step inside physics); 0 while paused
+  float timeSinceLoad() const { return time_; }  // seconds of play since the screen loaded
+  long frame() const { return frame_; }          // frames of play run on this screen (paused ones not counted)
 
   // --- pause ---
   // A paused screen's frames run no physics step, no particles and no

@@ -26,7 +26,7 @@ constexpr int kProbePoints = 100;
 
 struct Fonts {
   std::map<std::tuple<std::string, int, int>, TTF_Font*> open;  // file, points, outline
-  std::map<std::string, float> heightPerPoint;                    // file -> line height / point size
+  std::map<std::string, float> heightPerPoint;                  // file -> line height / point size
   std::map<std::string, bool> failed;
 };
 
@@ -69,7 +69,8 @@ int PointsFor(const std::string& file, int pixelHeight) {
   auto it = f.heightPerPoint.find(file);
   if (it == f.heightPerPoint.end()) {
     float ratio = 1.17f;
-    if (TTF_Font* probe = OpenFont(file, kProbePoints, 0)) ratio = TTF_FontHeight(probe) / static_cast<float>(kProbePoints);
+    if (TTF_Font* probe = OpenFont(file, kProbePoints, 0))
+      ratio = TTF_FontHeight(probe) / static_cast<float>(kProbePoints);
     it = f.heightPerPoint.emplace(file, ratio > 0.1f ? ratio : 1.17f).first;
   }
   return std::max(1, static_cast<int>(std::lround(pixelHeight / it->second)));

@@ -69,7 +69,8 @@ enum class FillMethod { Horizontal, Vertical };
 // no button under it and nothing in the game (Input.h).
 class UiImage {
  public:
-  UiImage(Object& owner, std::string spriteName, Vec2 size) : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
+  UiImage(Object& owner, std::string spriteName, Vec2 size)
+      : owner_(&owner), name_(std::move(spriteName)), size_(size) {}
   Object& object() const { return *owner_; }
   const std::string& spriteName() const { return name_; }
   void SetSpriteName(std::string n) { name_ = std::move(n); }

@@ -28,8 +28,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* blockboat_objects(const char* name) 
       if (o.destroyPending() || !eng::PathMatches(path, name)) continue;
       const eng::Vec2 w = o.position();
       const eng::Vec2 px = scene.camera().WorldToScreen(w);
-      list.push_back({{"id", o.id()}, {"path", path}, {"active", o.activeInHierarchy()}, {"x", w.x}, {"y", w.y},
-                      {"px", px.x}, {"py", px.y}});
+      list.push_back({{"id", o.id()},
+                      {"path", path},
+                      {"active", o.activeInHierarchy()},
+                      {"x", w.x},
+                      {"y", w.y},
+                      {"px", px.x},
+                      {"py", px.y}});
     }
   }
   answer = list.dump();

@@ -26,9 +26,7 @@ constexpr int MAX_PAID_VIDEOS = 3;
 constexpr int MAX_VIDEO_PAY = 200;
 constexpr int MAX_ANNOUNCED_PAY = 100;
 
-AdsHandleScript* BrokerOf(eng::Scene& scene) {
-  return FindAdsHandle(scene);
-}
+AdsHandleScript* BrokerOf(eng::Scene& scene) { return FindAdsHandle(scene); }
 
 }  // namespace
 

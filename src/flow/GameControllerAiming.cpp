@@ -53,7 +53,9 @@ EngineWeaponScriptInhWeaponScript* ShellOf(const eng::Ref<eng::Object>& ref) {
 
 }  // namespace
 
-bool GameControllerScript::IsPlayerShellInFlight() const { return ShellOf(playerEngineWeapon) && playerEngineWeaponStatus; }
+bool GameControllerScript::IsPlayerShellInFlight() const {
+  return ShellOf(playerEngineWeapon) && playerEngineWeaponStatus;
+}
 
 void GameControllerScript::OnTouchScreen(eng::Vec2 touchPosiotion) {
   auto* shell = ShellOf(playerEngineWeapon);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "blocks/BlockScript.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "blocks/BlockScript.h"
 #include "flow/EngineHpTrace.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/SceneControllerScript.h"
@@ -105,9 +105,7 @@ void GameControllerScript::WriteDebugText(std::string_view line) {
 
 void GameControllerScript::RunEntryAction(GameStatus gs) {
   switch (gs) {
-    case GameStatus::REQUEST_MAKE_SCENE:
-      PlayBackground("ConstructBgm");
-      break;
+    case GameStatus::REQUEST_MAKE_SCENE: PlayBackground("ConstructBgm"); break;
     case GameStatus::MADE_PLAYER_ADD:
       scene().Instantiate("StartParticlePref");  // effect only; a missing template is logged
       PlayBackground("WarBgm");
@@ -128,12 +126,8 @@ void GameControllerScript::RunEntryAction(GameStatus gs) {
       multi = 1.0f;
       HandleLose();
       break;
-    case GameStatus::DISPLAY_WIN:
-      HandleDisplayWin();
-      break;
-    case GameStatus::END_ACTION:
-      HandleAdsAfterGame();
-      break;
+    case GameStatus::DISPLAY_WIN: HandleDisplayWin(); break;
+    case GameStatus::END_ACTION: HandleAdsAfterGame(); break;
     case GameStatus::REQUEST_NEXT:
       allObjectDestoryCounter = 0;
       allObjectDestroyInd = true;
@@ -142,8 +136,7 @@ void GameControllerScript::RunEntryAction(GameStatus gs) {
       SetGameStatus(GameStatus::RE_START);
       OnFirstFrame();  // virtual: the ending's controller does nothing here
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -265,11 +258,8 @@ void GameControllerScript::OnFrame() {
       break;
     }
     case GameStatus::DISPLAY_WIN:
-    case GameStatus::END_ACTION:
-      moveWinSideShipe();
-      break;
-    default:
-      break;
+    case GameStatus::END_ACTION: moveWinSideShipe(); break;
+    default: break;
   }
 
   if (IsActionStart()) HandleHpGauge();

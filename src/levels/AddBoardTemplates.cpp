@@ -63,8 +63,8 @@ eng::UiText& Label(eng::Object& parent, const char* name, eng::Vec2 at, float si
 }
 
 // A round picture button whose click calls `handler` on the board.
-void Button(eng::Object& canvas, AddBoardScript& board, const char* name, const char* sprite,
-            eng::Vec2 at, eng::Vec2 size, void (AddBoardScript::*handler)()) {
+void Button(eng::Object& canvas, AddBoardScript& board, const char* name, const char* sprite, eng::Vec2 at,
+            eng::Vec2 size, void (AddBoardScript::*handler)()) {
   eng::Object& o = Child(canvas, name, at);
   o.AddImage(sprite, size).SetOrder(3);
   eng::UiButton& b = o.AddButton(size);
@@ -95,12 +95,9 @@ void BuildAddBoard(eng::Object& o) {
   Child(canvas, "Coin", COIN_POSITION).AddImage("Diamond", COIN_SIZE).SetOrder(2);
   Label(canvas, "PriceText", PRICE_POSITION, PRICE_SIZE, PRICE_COLOR);
 
-  Button(canvas, board, "AddOkButton", "ButtonOk", OK_POSITION, ACTION_BUTTON_SIZE,
-         &AddBoardScript::OnClickAddButton);
-  Button(canvas, board, "NextButton", "ButtonNext", NEXT_POSITION, ACTION_BUTTON_SIZE,
-         &AddBoardScript::OnClickNext);
-  Button(canvas, board, "CloseButton", "ButtonClose", CLOSE_POSITION, CLOSE_SIZE,
-         &AddBoardScript::OnClickCloseButton);
+  Button(canvas, board, "AddOkButton", "ButtonOk", OK_POSITION, ACTION_BUTTON_SIZE, &AddBoardScript::OnClickAddButton);
+  Button(canvas, board, "NextButton", "ButtonNext", NEXT_POSITION, ACTION_BUTTON_SIZE, &AddBoardScript::OnClickNext);
+  Button(canvas, board, "CloseButton", "ButtonClose", CLOSE_POSITION, CLOSE_SIZE, &AddBoardScript::OnClickCloseButton);
 
   eng::UiText& shortage = Label(canvas, "ShortageMessage", SHORTAGE_POSITION, SHORTAGE_SIZE, SHORTAGE_COLOR);
   shortage.object().SetActive(false);

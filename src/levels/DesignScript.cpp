@@ -152,7 +152,7 @@ void DesignScript::OnClickRead() {
   if (Scs == nullptr) return;
   Scs->RemakeDesignShape(readSceneNuber);
   const LevelCatalogue& catalogue = Scs->GetAllScene();
-  ShowMessage("Scene " + std::to_string(readSceneNuber) + " read: " +
-              std::to_string(catalogue.CountShapes(readSceneNuber, BlockType::ORIGINAL)) + " player + " +
+  ShowMessage("Scene " + std::to_string(readSceneNuber) +
+              " read: " + std::to_string(catalogue.CountShapes(readSceneNuber, BlockType::ORIGINAL)) + " player + " +
               std::to_string(catalogue.CountShapes(readSceneNuber, BlockType::ENEMY)) + " enemy shapes");
 }

@@ -38,6 +38,10 @@
 // Weapon blocks keep facing the enemy.
 #include "levels/LevelCatalogue.h"
 
+// The scenes are written in the design screen's export form, a statement a
+// line, so that an export can be pasted in as it is: not laid out by clang-format.
+// clang-format off
+
 namespace {
 
 constexpr BlockType ALL_BLOCK_TYPES[BLOCK_TYPE_COUNT] = {BlockType::ORIGINAL, BlockType::ADD,
@@ -1407,3 +1411,4 @@ void LevelCatalogue::FillScenes() {
     allScene[sc][(int)BlockType::ENEMY][bn++] = sic;
   }
 }
+// clang-format on

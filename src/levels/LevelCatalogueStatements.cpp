@@ -33,17 +33,15 @@ std::string CatalogueNumber(float value) {
   return text;
 }
 
-std::string PlayerShapeStatement(std::string_view shapeName, float answerX, float answerY,
-                                 float answerAngle) {
+std::string PlayerShapeStatement(std::string_view shapeName, float answerX, float answerY, float answerAngle) {
   const char* start = IsNeedArrangedShape(shapeName) ? "-5.25f, 3.5f, 0" : "-5.0f, 3.5f, 0";
-  return "sic = ShapeInfoClass(" + Quoted(shapeName) + ", Vector3(" + start + "),Vector3(" +
-         CatalogueNumber(answerX) + "f, " + CatalogueNumber(answerY) + "f,0)," +
-         CatalogueNumber(answerAngle) + "f);";
+  return "sic = ShapeInfoClass(" + Quoted(shapeName) + ", Vector3(" + start + "),Vector3(" + CatalogueNumber(answerX) +
+         "f, " + CatalogueNumber(answerY) + "f,0)," + CatalogueNumber(answerAngle) + "f);";
 }
 
 std::string EnemyShapeStatement(std::string_view shapeName, float x, float y, float shapeAngle) {
-  return "sic = ShapeInfoClass(" + Quoted(shapeName) + ", Vector3(" + CatalogueNumber(x) + "f," +
-         CatalogueNumber(y) + "f,0)," + CatalogueNumber(shapeAngle) + "f);";
+  return "sic = ShapeInfoClass(" + Quoted(shapeName) + ", Vector3(" + CatalogueNumber(x) + "f," + CatalogueNumber(y) +
+         "f,0)," + CatalogueNumber(shapeAngle) + "f);";
 }
 
 std::string StoreStatement(BlockType type) {

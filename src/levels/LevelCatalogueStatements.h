@@ -46,8 +46,7 @@ std::string CatalogueNumber(float value);
 // where <start> is "-5.25f, 3.5f, 0" for the O and X families
 // (IsNeedArrangedShape) and "-5.0f, 3.5f, 0" for the others, and x, y, angle
 // are the answer position and answer angle. No line end.
-std::string PlayerShapeStatement(std::string_view shapeName, float answerX, float answerY,
-                                 float answerAngle);
+std::string PlayerShapeStatement(std::string_view shapeName, float answerX, float answerY, float answerAngle);
 
 // One enemy shape:
 //   sic = ShapeInfoClass("<name>", Vector3(<x>f,<y>f,0),<angle>f);

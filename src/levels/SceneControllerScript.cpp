@@ -89,9 +89,7 @@ int SceneControllerScript::GetLastSceneNumber() const { return lastSceneNumber; 
 // ---------------------------------------------------------------------------
 // Scene assembly
 
-GameStatus SceneControllerScript::Status() const {
-  return Gcs ? Gcs->GetGameStatus() : GameStatus::ORIGINAL_START;
-}
+GameStatus SceneControllerScript::Status() const { return Gcs ? Gcs->GetGameStatus() : GameStatus::ORIGINAL_START; }
 
 void SceneControllerScript::SetStatus(GameStatus gs) {
   if (Gcs) Gcs->SetGameStatus(gs);
@@ -204,9 +202,7 @@ bool SceneControllerScript::IsNeedArrangedShape(std::string_view templateName) {
   return ::IsNeedArrangedShape(templateName);
 }
 
-float SceneControllerScript::AlignToGrid(float x, bool arranged) {
-  return OnQuarter(x) == arranged ? x : x + QUARTER;
-}
+float SceneControllerScript::AlignToGrid(float x, bool arranged) { return OnQuarter(x) == arranged ? x : x + QUARTER; }
 
 void SceneControllerScript::PutHeight(float heightValue) {
   if (heightValue > tmpHeght) tmpHeght = heightValue;
@@ -284,8 +280,8 @@ void SceneControllerScript::AskAdd(int bt) {
   }
 
   if (eng::UiText* title = TextOf(board, "Canvas/AddBlockText"))
-    title->SetText(LocalizeScript::TranslateWord(bt == ADD_LIST ? LocalizeScript::ADD_BLOCK
-                                                                 : LocalizeScript::HELP_BLOCK));
+    title->SetText(
+        LocalizeScript::TranslateWord(bt == ADD_LIST ? LocalizeScript::ADD_BLOCK : LocalizeScript::HELP_BLOCK));
 
   // Which offer of how many: two alike in a row still read as a step on.
   int offers = settingBlockNumber + 1;

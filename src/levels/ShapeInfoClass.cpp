@@ -20,9 +20,5 @@ ShapeInfoClass::ShapeInfoClass(std::string shapeName) : shape(std::move(shapeNam
 ShapeInfoClass::ShapeInfoClass(std::string shapeName, Vector3 position, float angle)
     : shape(std::move(shapeName)), shapePosition(position), shapeAngle(angle) {}
 
-ShapeInfoClass::ShapeInfoClass(std::string shapeName, Vector3 startPosition, Vector3 answerPos,
-                               float answerAng)
-    : shape(std::move(shapeName)),
-      shapePosition(startPosition),
-      answerPosition(answerPos),
-      answerAngle(answerAng) {}
+ShapeInfoClass::ShapeInfoClass(std::string shapeName, Vector3 startPosition, Vector3 answerPos, float answerAng)
+    : shape(std::move(shapeName)), shapePosition(startPosition), answerPosition(answerPos), answerAngle(answerAng) {}

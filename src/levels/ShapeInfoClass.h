@@ -35,11 +35,11 @@ bool IsNeedArrangedShape(std::string_view shapeName);
 
 class ShapeInfoClass {
  public:
-  std::string shape;                               // template name, e.g. "ShapeT2Pref"
-  Vector3 shapePosition = DEFAULT_SHAPE_POSITION;  // enemy: where it is placed; player: start position
-  Vector3 answerPosition = DEFAULT_SHAPE_POSITION; // player: where it stands in the level's solution
-  float answerAngle = 0.0f;                        // player: its turn in the solution, degrees
-  float shapeAngle = 0.0f;                         // enemy: its turn, degrees
+  std::string shape;                                // template name, e.g. "ShapeT2Pref"
+  Vector3 shapePosition = DEFAULT_SHAPE_POSITION;   // enemy: where it is placed; player: start position
+  Vector3 answerPosition = DEFAULT_SHAPE_POSITION;  // player: where it stands in the level's solution
+  float answerAngle = 0.0f;                         // player: its turn in the solution, degrees
+  float shapeAngle = 0.0f;                          // enemy: its turn, degrees
 
   // Template alone: starts at the default position, 0.25 further right for
   // the O and X families. The catalogue itself doesn't use this form.

@@ -46,10 +46,10 @@ constexpr eng::Color READ_COLOR{0.25f, 0.5f, 0.85f, 1.0f};
 constexpr eng::Color WRITE_COLOR{0.25f, 0.65f, 0.35f, 1.0f};
 constexpr eng::Color STEP_COLOR{0.45f, 0.45f, 0.55f, 1.0f};
 constexpr eng::Color DELETE_COLOR{0.8f, 0.3f, 0.25f, 1.0f};
-constexpr int TILE_ORDER = -50;        // world: behind every block
-constexpr int DIVIDER_ORDER = 1;       // world: behind every block
+constexpr int TILE_ORDER = -50;   // world: behind every block
+constexpr int DIVIDER_ORDER = 1;  // world: behind every block
 constexpr int MARKER_ORDER = eng::kOrderEffects + 10;
-constexpr float BAR_HEIGHT = 1.55f;    // toolbar backing, from the bottom of the view
+constexpr float BAR_HEIGHT = 1.55f;      // toolbar backing, from the bottom of the view
 constexpr float VIEW_HALF_WIDTH = 8.9f;  // of a 16:9 view, world units
 constexpr float PALETTE_MARGIN = 0.05f;  // room between a tile's shape and its backing
 
@@ -193,7 +193,8 @@ void DesignEditorScript::BuildPalette(eng::Object& canvas) {
     const Bounds b = ShapeBounds(*shape);
     if (b.empty()) continue;
     const eng::Vec2 size = b.size();
-    const float scale = std::min({dl::PALETTE_MAX_SCALE, room.x / std::max(size.x, 0.01f), room.y / std::max(size.y, 0.01f)});
+    const float scale =
+        std::min({dl::PALETTE_MAX_SCALE, room.x / std::max(size.x, 0.01f), room.y / std::max(size.y, 0.01f)});
     shape->SetLocalScale({scale, scale});
     const eng::Vec2 roomCentre = centre + eng::Vec2{0.0f, 0.5f * dl::PALETTE_LABEL_HEIGHT};
     shape->SetPosition(roomCentre - b.centre() * scale);
@@ -203,7 +204,8 @@ void DesignEditorScript::BuildPalette(eng::Object& canvas) {
 std::string DesignEditorScript::PaletteTemplateAt(eng::Vec2 world) const {
   for (const PaletteCell& cell : cells) {
     const eng::Vec2 d = world - cell.centre;
-    if (std::abs(d.x) <= 0.5f * dl::PALETTE_CELL.x && std::abs(d.y) <= 0.5f * dl::PALETTE_CELL.y) return cell.templateName;
+    if (std::abs(d.x) <= 0.5f * dl::PALETTE_CELL.x && std::abs(d.y) <= 0.5f * dl::PALETTE_CELL.y)
+      return cell.templateName;
   }
   return "";
 }
@@ -443,18 +445,20 @@ void BuildDesignScene(eng::Scene& scene) {
 
   eng::Object& canvas = scene.CreateObject("Canvas");
   canvas.AddCanvas();
-  ui::Image(canvas, "ToolBar", "White", {2.0f * VIEW_HALF_WIDTH + 0.2f, BAR_HEIGHT},
-            {0.0f, -5.0f + 0.5f * BAR_HEIGHT}, -1, BAR_COLOR);
+  ui::Image(canvas, "ToolBar", "White", {2.0f * VIEW_HALF_WIDTH + 0.2f, BAR_HEIGHT}, {0.0f, -5.0f + 0.5f * BAR_HEIGHT},
+            -1, BAR_COLOR);
   ui::Text(canvas, "PlayerSide", "player  x <= 0", dl::SMALL_TEXT_SIZE, {-0.95f, dl::DIVIDER_TOP - 0.1f});
   ui::Text(canvas, "EnemySide", "x > 0  enemy", dl::SMALL_TEXT_SIZE, {0.9f, dl::DIVIDER_TOP - 0.1f});
 
   const float y = dl::TOOLBAR_Y;
   ui::Text(canvas, "SceneLabel", "Scene", dl::TEXT_SIZE, {-8.05f, y});
-  WordButton(canvas, "SceneMinusButton", "-", {-7.05f, y}, 0.62f, STEP_COLOR, [&editor] { editor.ChangeSceneNumber(-1); });
+  WordButton(canvas, "SceneMinusButton", "-", {-7.05f, y}, 0.62f, STEP_COLOR,
+             [&editor] { editor.ChangeSceneNumber(-1); });
   eng::Object& field = ui::Image(canvas, "SceneField", "White", {0.9f, dl::BUTTON_HEIGHT}, {-6.2f, y}, 0, FIELD_COLOR);
   eng::Object& number = ui::Text(field, "SceneNumber", "0", dl::TEXT_SIZE, {0.0f, 0.0f}, 1, ui::kInk, false);
   editor.numberText = number.text();
-  WordButton(canvas, "ScenePlusButton", "+", {-5.35f, y}, 0.62f, STEP_COLOR, [&editor] { editor.ChangeSceneNumber(1); });
+  WordButton(canvas, "ScenePlusButton", "+", {-5.35f, y}, 0.62f, STEP_COLOR,
+             [&editor] { editor.ChangeSceneNumber(1); });
   WordButton(canvas, "ReadButton", "Read", {-4.05f, y}, 1.5f, READ_COLOR, [&editor] { editor.ReadScene(); });
   WordButton(canvas, "WriteButton", "Write", {-2.35f, y}, 1.5f, WRITE_COLOR, [&editor] { editor.WriteScene(); });
   ui::Button(canvas, "TurnLeftButton", "ButtonTurnLeft", {0.75f, 0.75f}, {-0.75f, y},

@@ -37,11 +37,11 @@ class DesignScript;
 namespace design_layout {
 // Palette along the top of the view: rows of cells, left to right.
 inline constexpr int PALETTE_ROWS = 2;
-inline constexpr eng::Vec2 PALETTE_CELL{0.92f, 0.82f};   // world units
-inline constexpr float PALETTE_TOP = 4.96f;              // top edge of the first row
-inline constexpr float PALETTE_TILE_INSET = 0.05f;       // gap around each tile's backing
-inline constexpr float PALETTE_LABEL_HEIGHT = 0.17f;      // text line under each tile's shape
-inline constexpr float PALETTE_MAX_SCALE = 0.45f;        // tiles never show shapes bigger than this
+inline constexpr eng::Vec2 PALETTE_CELL{0.92f, 0.82f};  // world units
+inline constexpr float PALETTE_TOP = 4.96f;             // top edge of the first row
+inline constexpr float PALETTE_TILE_INSET = 0.05f;      // gap around each tile's backing
+inline constexpr float PALETTE_LABEL_HEIGHT = 0.17f;    // text line under each tile's shape
+inline constexpr float PALETTE_MAX_SCALE = 0.45f;       // tiles never show shapes bigger than this
 // Toolbar on the sea.
 inline constexpr float TOOLBAR_Y = -4.45f;
 inline constexpr float MESSAGE_Y = -3.62f;

@@ -17,9 +17,9 @@ class DisplaySetting : public eng::Behaviour {
 
   // What the fitting does to a camera for a screen of w x h pixels.
   struct Fit {
-    float rectR;          // design aspect / screen aspect
-    eng::Rect viewport;   // normalised, origin bottom-left
-    float halfHeight;     // camera half-height of view
+    float rectR;         // design aspect / screen aspect
+    eng::Rect viewport;  // normalised, origin bottom-left
+    float halfHeight;    // camera half-height of view
   };
   // designHalfHeight: the camera's half-height of view as the screen
   // layout set it for 16:9, world units.
@@ -27,8 +27,8 @@ class DisplaySetting : public eng::Behaviour {
   // Applies FitFor to the camera at its current screen size.
   void Apply(eng::Camera& camera);
 
-  float sh = 0.0f;     // screen height in pixels
-  float sw = 0.0f;     // screen width in pixels
+  float sh = 0.0f;  // screen height in pixels
+  float sw = 0.0f;  // screen width in pixels
   float th = 16.0f;
   float tw = 9.0f;
   float rectR = 1.0f;  // design aspect / screen aspect

@@ -12,6 +12,9 @@
 #include "screens/ScreenPieces.h"
 #include "screens/UiKit.h"
 
+// Template data, a look or a template a row: laid out by hand.
+// clang-format off
+
 namespace {
 
 // Drawn over the UI, so the coin effects show on the coin display.
@@ -81,3 +84,4 @@ void RegisterEffectTemplates() {
   eng::RegisterTemplate("UseDaimondParticlePref", [](eng::Object& o) { CoinEffect(o, kSpendDiamonds, nullptr); });
   eng::RegisterTemplate("StartParticlePref", StartEffect);
 }
+// clang-format on

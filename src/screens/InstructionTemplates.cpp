@@ -30,19 +30,19 @@ constexpr float kCaptionSize = 0.28f;
 constexpr eng::Vec2 kHandSize{0.9f, 1.05f};
 // The hand taps: it dips this far, this often, and moves on to the next
 // target after this many taps.
-constexpr float kTapDepth = 0.18f;         // world units
-constexpr float kTapSeconds = 0.6f;        // one tap
+constexpr float kTapDepth = 0.18f;   // world units
+constexpr float kTapSeconds = 0.6f;  // one tap
 constexpr int kTapsPerTarget = 2;
 
 struct Picture {
   const char* sprite;
   eng::Vec2 size;
-  eng::Vec2 pos;      // on the board
-  float rotation;     // degrees
+  eng::Vec2 pos;   // on the board
+  float rotation;  // degrees
 };
 
 struct Overlay {
-  const char* name;          // Japanese template; the English one adds "E"
+  const char* name;  // Japanese template; the English one adds "E"
   const char* titleJa;
   const char* titleEn;
   const char* captionJa;
@@ -76,16 +76,16 @@ constexpr eng::Vec2 kAimTaps[] = {{-0.3f, 1.1f}, {2.2f, 0.75f}};
 constexpr Overlay kOverlays[] = {
     {"InstObject", "船をつくろう！", "Build your boat!",
      "スタートを押して、落ちてくる\nブロックを左右のボタンで\n船の上へ運ぼう",
-     "Press START, then steer each\nfalling shape onto your boat\nwith the left and right buttons",
-     kStartMovePictures, kStartMoveTaps},
+     "Press START, then steer each\nfalling shape onto your boat\nwith the left and right buttons", kStartMovePictures,
+     kStartMoveTaps},
     {"InstObject3", "回して、落とそう！", "Turn and drop!",
      "回転ボタンでブロックの向きを\n変えよう。下ボタンを押している\n間は速く落ちるよ",
-     "Turn the shape with the turn\nbuttons; hold the fast button\nto drop it quickly",
-     kTurnFastPictures, kTurnFastTaps},
+     "Turn the shape with the turn\nbuttons; hold the fast button\nto drop it quickly", kTurnFastPictures,
+     kTurnFastTaps},
     {"InstObject2", "砲弾をねらおう！", "Aim your shell!",
      "戦いが始まったら画面をタッチして\n砲弾をねらおう。もう一度タッチ\nすると砲弾が破裂するよ",
-     "In battle, touch the screen to aim\nyour engine shell. Touch again\nwhile it flies to burst it",
-     kAimPictures, kAimTaps},
+     "In battle, touch the screen to aim\nyour engine shell. Touch again\nwhile it flies to burst it", kAimPictures,
+     kAimTaps},
 };
 
 // Moves the hand from target to target, dipping as it taps.
@@ -121,8 +121,8 @@ void BuildOverlay(eng::Object& o, const Overlay& ov, bool japanese) {
     pic.SetLocalRotation(p.rotation);
   }
   ui::Text(o, "Caption", japanese ? ov.captionJa : ov.captionEn, kCaptionSize, kCaptionPos, 2, ui::kInk, false);
-  eng::Object& hand = ui::Image(o, "Hand", "InstructionHand", kHandSize,
-                                ov.handTargets.empty() ? eng::Vec2{} : ov.handTargets[0], 3);
+  eng::Object& hand =
+      ui::Image(o, "Hand", "InstructionHand", kHandSize, ov.handTargets.empty() ? eng::Vec2{} : ov.handTargets[0], 3);
   hand.Add<InstructionHandScript>(ov.handTargets);
 }
 

@@ -31,12 +31,20 @@ inline constexpr int LOGO_SWING_FRAMES = 300;
 
 // Title: "SEA JOY"; ending: "YAY JOY".
 inline constexpr std::array<LogoPlace, LOGO_SHAPES> kOpeningLogo{{
-    {"ShapeQ5Pref", -6.0f}, {"ShapeQ6Pref", -4.0f}, {"ShapeQ7Pref", -2.0f},
-    {"ShapeQ3Pref", 2.0f},  {"ShapeQ4Pref", 4.0f},  {"ShapeQ1Pref", 6.0f},
+    {"ShapeQ5Pref", -6.0f},
+    {"ShapeQ6Pref", -4.0f},
+    {"ShapeQ7Pref", -2.0f},
+    {"ShapeQ3Pref", 2.0f},
+    {"ShapeQ4Pref", 4.0f},
+    {"ShapeQ1Pref", 6.0f},
 }};
 inline constexpr std::array<LogoPlace, LOGO_SHAPES> kEndingLogo{{
-    {"ShapeQ1Pref", -6.0f}, {"ShapeQ2Pref", -4.0f}, {"ShapeQ1Pref", -2.0f},
-    {"ShapeQ3Pref", 2.0f},  {"ShapeQ4Pref", 4.0f},  {"ShapeQ1Pref", 6.0f},
+    {"ShapeQ1Pref", -6.0f},
+    {"ShapeQ2Pref", -4.0f},
+    {"ShapeQ1Pref", -2.0f},
+    {"ShapeQ3Pref", 2.0f},
+    {"ShapeQ4Pref", 4.0f},
+    {"ShapeQ1Pref", 6.0f},
 }};
 
 // What the title and the ending share: the rocking logo row and the three
@@ -102,6 +110,6 @@ class EndingControllerScript : public LogoControllerScript {
 
 // Names of the title's own pieces under "Canvas" (hidden once a game runs),
 // and of the game's pieces there that have nothing to show on the title.
-inline constexpr std::array<std::string_view, 5> kTitlePieces{
-    "PlayButton", "ResetButton", "ResetPlayButton", "TitleWords", "ResetNotice"};
+inline constexpr std::array<std::string_view, 5> kTitlePieces{"PlayButton", "ResetButton", "ResetPlayButton",
+                                                              "TitleWords", "ResetNotice"};
 inline constexpr std::array<std::string_view, 1> kGameOnlyPieces{"LevelBanner"};

@@ -38,10 +38,11 @@ struct PanelLook {
   bool stars;
 };
 
-constexpr PanelLook kWinLook{"WinCanvas", "勝利！", "YOU WIN!", "次の海へ出航しよう！", "On to the next sea!",
-                             {1, 1, 1, 1}, ui::kGold, true};
-constexpr PanelLook kLoseLook{"LoseCanvas", "敗北…", "YOU LOSE", "船を組み直して再挑戦！", "Rebuild and try again!",
-                              {0.45f, 0.6f, 0.95f, 1}, ui::kCream, false};
+constexpr PanelLook kWinLook{"WinCanvas",           "勝利！",     "YOU WIN!", "次の海へ出航しよう！",
+                             "On to the next sea!", {1, 1, 1, 1}, ui::kGold,  true};
+constexpr PanelLook kLoseLook{
+    "LoseCanvas", "敗北…", "YOU LOSE", "船を組み直して再挑戦！", "Rebuild and try again!", {0.45f, 0.6f, 0.95f, 1},
+    ui::kCream,   false};
 
 void BuildPanelCanvas(eng::Object& root, const PanelLook& look, WinLoseScript& script) {
   eng::Object& canvas = root.scene().CreateObject(look.canvasName, &root);
@@ -98,7 +99,8 @@ void BuildMessageBoard(eng::Object& o) {
   ui::Text(canvas, "CoinNumber", "", kCoinNumberSize, kCoinNumberPos, 2, ui::kGold);
   MessageBoardControlScript* s = &script;
   ui::Button(canvas, "PlayButton", "ButtonVideo", kPlaySize, kPlayPos, [s] { s->OnPlayButtonClicked(); });
-  ui::Button(canvas, "CloseButton", "ButtonClose", kCloseSize, kClosePos, [s] { s->OnCloseButtonClicked(); }, 3);
+  ui::Button(
+      canvas, "CloseButton", "ButtonClose", kCloseSize, kClosePos, [s] { s->OnCloseButtonClicked(); }, 3);
 }
 
 // --- pause panel ---
@@ -135,8 +137,8 @@ void BuildPausePanel(eng::Object& o) {
   ui::Shade(canvas);
   ui::Image(canvas, "Board", "Panel", kPauseBoardSize, kPauseBoardPos, 0);
   ui::Image(canvas, "Ribbon", "Ribbon", kPauseRibbonSize, kPauseRibbonPos, 1, {0.45f, 0.6f, 0.95f, 1});
-  ui::Text(canvas, "Title", ui::Pick("一時停止", "PAUSED"), kPauseTitleSize, {kPauseRibbonPos.x, kPauseRibbonPos.y + 0.1f},
-           2, ui::kCream);
+  ui::Text(canvas, "Title", ui::Pick("一時停止", "PAUSED"), kPauseTitleSize,
+           {kPauseRibbonPos.x, kPauseRibbonPos.y + 0.1f}, 2, ui::kCream);
   eng::Scene* scene = &o.scene();
   float x = -kPauseButtonGap * 1.5f;
   for (const PauseChoice& choice : kPauseChoices) {
@@ -167,10 +169,10 @@ void BuildResetConfirm(eng::Object& o) {
   canvas.AddCanvas().SetSortOrder(kConfirmCanvasOrder);
   ui::Shade(canvas);
   ui::Image(canvas, "Board", "Panel", kConfirmBoardSize, kConfirmBoardPos, 0);
-  ui::Text(canvas, "Question", ui::Pick("記録を全部消しますか？", "Erase all progress?"), kQuestionSize, kQuestionPos, 2,
-           ui::kInk, false);
-  ui::Text(canvas, "Note", ui::Pick("レベル1・200コインに戻ります", "Back to level 1 with 200 coins"), kQuestionNoteSize,
-           kQuestionNotePos, 2, ui::kInk, false);
+  ui::Text(canvas, "Question", ui::Pick("記録を全部消しますか？", "Erase all progress?"), kQuestionSize, kQuestionPos,
+           2, ui::kInk, false);
+  ui::Text(canvas, "Note", ui::Pick("レベル1・200コインに戻ります", "Back to level 1 with 200 coins"),
+           kQuestionNoteSize, kQuestionNotePos, 2, ui::kInk, false);
   ui::LabelledButton(canvas, "YesButton", "ButtonOk", kAnswerSize, kYesPos, ui::Pick("はい", "YES"),
                      [script] { script->OnYesClicked(); });
   ui::LabelledButton(canvas, "NoButton", "ButtonClose", kAnswerSize, kNoPos, ui::Pick("いいえ", "NO"),

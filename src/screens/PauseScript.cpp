@@ -24,18 +24,17 @@ constexpr const char* SOUND_BUTTON = "Canvas/SoundButton";
 
 PauseScript::PauseScript() { SetRunsWhilePaused(true); }
 
-void PauseScript::OnFirstFrame() {
-  Gcs = FindGameController(scene());
-}
+void PauseScript::OnFirstFrame() { Gcs = FindGameController(scene()); }
 
 void PauseScript::BindButton(eng::Object& button) {
   button_ = button.ref();
   // On the press, so the frame of the press is already paused and the
   // press moves nothing in the game.
   eng::Ref<PauseScript> self = object().RefTo(this);
-  if (eng::UiButton* b = button.button()) b->onPress = [self] {
-    if (PauseScript* p = self.get()) p->Pause();
-  };
+  if (eng::UiButton* b = button.button())
+    b->onPress = [self] {
+      if (PauseScript* p = self.get()) p->Pause();
+    };
 }
 
 bool PauseScript::CanPause() const {
@@ -104,7 +103,8 @@ void PauseScript::ShowSoundChoice() {
   const bool on = eng::SoundOn();
   if (eng::UiImage* image = sound->image()) image->SetSpriteName(on ? "ButtonSoundOn" : "ButtonSoundOff");
   if (eng::Object* label = sound->FindChild("Label"))
-    if (eng::UiText* text = label->text()) text->SetText(on ? ui::Pick("音あり", "SOUND ON") : ui::Pick("音なし", "SOUND OFF"));
+    if (eng::UiText* text = label->text())
+      text->SetText(on ? ui::Pick("音あり", "SOUND ON") : ui::Pick("音なし", "SOUND OFF"));
 }
 
 PauseScript* FindPauseScript(eng::Scene& scene) {
@@ -116,7 +116,8 @@ void BuildPauseControls(eng::Scene& scene, eng::Object& canvas) {
   eng::Object* gc = FindGameControllerObject(scene, ControllerLookup::Any);
   eng::Object& holder = gc ? *gc : scene.CreateObject(GAME_CONTROLLER);
   PauseScript& pause = holder.Add<PauseScript>();
-  eng::Object& button = ui::Button(canvas, "PauseButton", "ButtonPause", PAUSE_BUTTON_SIZE, PAUSE_BUTTON_POSITION, nullptr);
+  eng::Object& button =
+      ui::Button(canvas, "PauseButton", "ButtonPause", PAUSE_BUTTON_SIZE, PAUSE_BUTTON_POSITION, nullptr);
   pause.BindButton(button);
   button.SetActive(false);
 }

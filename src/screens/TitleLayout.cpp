@@ -31,7 +31,7 @@ constexpr eng::Vec2 kResetPos{-1.6f, -3.75f};
 constexpr eng::Vec2 kResetPlayPos{1.6f, -3.75f};
 constexpr eng::Vec2 kNoticePos{0.0f, -0.75f};
 constexpr float kNoticeSize = 0.4f;
-constexpr float kNoticeSeconds = 2.0f;        // how long the reset notice stays
+constexpr float kNoticeSeconds = 2.0f;  // how long the reset notice stays
 constexpr eng::Vec2 kEndingWordsPos{0.0f, 0.35f};
 constexpr float kEndingWordsSize = 0.75f;
 constexpr eng::Vec2 kEndingSubPos{0.0f, -0.3f};
@@ -42,11 +42,21 @@ constexpr float kConfettiWidth = 18.0f;    // world units
 constexpr float kConfettiRate = 14.0f;     // pieces per second
 constexpr float kConfettiSpeed = 1.4f;     // units per second, downwards
 constexpr float kConfettiLifetime = 8.0f;  // seconds, enough to cross the view
-const eng::EmitterLook kConfetti{.sprite = "ParticleStar", .shape = eng::EmitterShape::Box,
-                                 .shapeBox = {0.1f, kConfettiWidth}, .looping = true, .duration = 5.0f,
-                                 .rate = kConfettiRate, .maxParticles = 160, .lifetime = kConfettiLifetime,
-                                 .speed = kConfettiSpeed, .speedRandom = 0.5f, .size = 0.3f, .sizeRandom = 0.12f,
-                                 .endAlpha = 1.0f, .color = {1.0f, 0.9f, 0.4f, 1.0f}, .spin = 120.0f,
+const eng::EmitterLook kConfetti{.sprite = "ParticleStar",
+                                 .shape = eng::EmitterShape::Box,
+                                 .shapeBox = {0.1f, kConfettiWidth},
+                                 .looping = true,
+                                 .duration = 5.0f,
+                                 .rate = kConfettiRate,
+                                 .maxParticles = 160,
+                                 .lifetime = kConfettiLifetime,
+                                 .speed = kConfettiSpeed,
+                                 .speedRandom = 0.5f,
+                                 .size = 0.3f,
+                                 .sizeRandom = 0.12f,
+                                 .endAlpha = 1.0f,
+                                 .color = {1.0f, 0.9f, 0.4f, 1.0f},
+                                 .spin = 120.0f,
                                  .removeWhenDone = false};
 
 // Top bar of the game screen.

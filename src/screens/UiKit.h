@@ -15,11 +15,11 @@ class Scene;
 namespace ui {
 
 // --- shared look ---
-inline constexpr eng::Color kInk{0.24f, 0.16f, 0.10f, 1.0f};        // dark brown text on boards
+inline constexpr eng::Color kInk{0.24f, 0.16f, 0.10f, 1.0f};  // dark brown text on boards
 inline constexpr eng::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 inline constexpr eng::Color kCream{1.0f, 0.98f, 0.92f, 1.0f};
-inline constexpr eng::Color kShade{0.03f, 0.05f, 0.12f, 0.45f};    // dims the game behind a board
-inline constexpr float kShadeSize = 40.0f;                          // covers the view at any fitting
+inline constexpr eng::Color kShade{0.03f, 0.05f, 0.12f, 0.45f};  // dims the game behind a board
+inline constexpr float kShadeSize = 40.0f;                       // covers the view at any fitting
 // Canvas sort orders: the game's own canvas is 0, the video overlay 1000.
 inline constexpr int kPanelCanvasOrder = 50;
 inline constexpr int kBoardCanvasOrder = 60;

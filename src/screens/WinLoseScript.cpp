@@ -5,9 +5,7 @@
 #include "flow/GameControllerLookup.h"
 #include "flow/GameControllerScript.h"
 
-void WinLoseScript::OnFirstFrame() {
-  Gcs = FindGameController(scene());
-}
+void WinLoseScript::OnFirstFrame() { Gcs = FindGameController(scene()); }
 
 void WinLoseScript::OnOkClicked() {
   // The panel goes with the click; a second click before it has gone (the

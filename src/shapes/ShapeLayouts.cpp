@@ -50,16 +50,31 @@ constexpr Footprint kBig{2 * C, 2 * C};
 constexpr Footprint kFree{};
 
 constexpr BlockTemplate kBlockTemplates[] = {
-    {kWood, kOneCell},       {kMetal, kOneCell},       {kBullet, kOneCell},
-    {kHeal, kOneCell},       {kBubble, kOneCell},      {kBomb, kOneCell},
-    {kNinja, kOneCell},      {kFire, kOneCell},        {kCrab, kOneCell},
-    {kEngine, kOneCell},     {kEngineWeaponDummy, kOneCell},
-    {kLaser, kWide},         {kThunder, kWide},        {kSleep, kWide},
-    {kPoison, kTall},        {kMissile, kTall},
-    {kMotherFire, kBig},     {kRock, kBig},            {kOctopas, kBig},
+    {kWood, kOneCell},
+    {kMetal, kOneCell},
+    {kBullet, kOneCell},
+    {kHeal, kOneCell},
+    {kBubble, kOneCell},
+    {kBomb, kOneCell},
+    {kNinja, kOneCell},
+    {kFire, kOneCell},
+    {kCrab, kOneCell},
+    {kEngine, kOneCell},
+    {kEngineWeaponDummy, kOneCell},
+    {kLaser, kWide},
+    {kThunder, kWide},
+    {kSleep, kWide},
+    {kPoison, kTall},
+    {kMissile, kTall},
+    {kMotherFire, kBig},
+    {kRock, kBig},
+    {kOctopas, kBig},
     {kMotherCrab, kBig},
-    {kBossFace, kFree},      {kBossLegs, kFree},       {kBossBodyLeft, kFree},
-    {kBossBodyRight, kFree}, {kBossHead, kFree},
+    {kBossFace, kFree},
+    {kBossLegs, kFree},
+    {kBossBodyLeft, kFree},
+    {kBossBodyRight, kFree},
+    {kBossHead, kFree},
 };
 
 // ---------------------------------------------------------------------------
@@ -68,18 +83,12 @@ constexpr BlockTemplate kBlockTemplates[] = {
 
 constexpr ShapeKind kKinds[] = {
     // letter, class,          idleFrame, bySide, drops, quarterOff
-    {'B', "ShapeBScript", false, false, false, false},
-    {'E', "ShapeEScript", true, true, false, false},
-    {'H', "ShapeHScript", false, false, false, false},
-    {'I', "ShapeIScript", false, false, false, false},
-    {'J', "ShapeJScript", false, false, false, false},
-    {'L', "ShapeLScript", false, false, false, false},
-    {'O', "ShapeOScript", false, false, false, true},
-    {'Q', "ShapeQScript", false, false, false, false},
-    {'S', "ShapeSScript", true, false, true, false},
-    {'T', "ShapeTScript", false, false, false, false},
-    {'X', "ShapeXScript", false, false, false, true},
-    {'Z', "ShapeZScript", false, false, false, false},
+    {'B', "ShapeBScript", false, false, false, false}, {'E', "ShapeEScript", true, true, false, false},
+    {'H', "ShapeHScript", false, false, false, false}, {'I', "ShapeIScript", false, false, false, false},
+    {'J', "ShapeJScript", false, false, false, false}, {'L', "ShapeLScript", false, false, false, false},
+    {'O', "ShapeOScript", false, false, false, true},  {'Q', "ShapeQScript", false, false, false, false},
+    {'S', "ShapeSScript", true, false, true, false},   {'T', "ShapeTScript", false, false, false, false},
+    {'X', "ShapeXScript", false, false, false, true},  {'Z', "ShapeZScript", false, false, false, false},
 };
 
 // ---------------------------------------------------------------------------
@@ -136,12 +145,9 @@ constexpr JoinEntry kTeeJoins[] = {{0, 1, D}, {0, 2, D}, {0, 3, D}};
 constexpr Offset kHPlaces[] = {{0, 0}, {0.5f, 0}, {0, -0.5f}, {-0.5f, -0.5f}};
 constexpr JoinEntry kHJoins[] = {{0, 1, D}, {0, 2, D}, {2, 3, D}};
 constexpr Column kHColumns[] = {
-    {'1', {{{kWood}, {kBullet}, {kBullet}, {kWood}}}},
-    {'2', {{{kMetal}, {kBullet, -90}, {kMetal}, {kWood}}}},
-    {'3', {{{kMetal}, {kMetal, -90}, {kMetal}, {kMetal}}}},
-    {'4', {{{kWood}, {kHeal}, {kWood}, {kWood}}}},
-    {'5', {{{kBubble}, {kBubble}, {kBubble}, {kBubble}}}},
-    {kAny, {{{kWood}, {kWood}, {kWood}, {kWood}}}},
+    {'1', {{{kWood}, {kBullet}, {kBullet}, {kWood}}}},      {'2', {{{kMetal}, {kBullet, -90}, {kMetal}, {kWood}}}},
+    {'3', {{{kMetal}, {kMetal, -90}, {kMetal}, {kMetal}}}}, {'4', {{{kWood}, {kHeal}, {kWood}, {kWood}}}},
+    {'5', {{{kBubble}, {kBubble}, {kBubble}, {kBubble}}}},  {kAny, {{{kWood}, {kWood}, {kWood}, {kWood}}}},
 };
 constexpr Column kHxColumns[] = {{'x', {{{kWood}}}}};
 constexpr Column kHyColumns[] = {{'y', {{{kWood}, {kWood}, {kWood}}}}};
@@ -179,12 +185,9 @@ constexpr Column kJTeeColumns[] = {
 constexpr Offset kLPlaces[] = {{0, 0}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}};
 constexpr JoinEntry kLJoins[] = {{0, 1, D}, {0, 2, D}, {2, 3, D}};
 constexpr Column kLColumns[] = {
-    {'1', {{{kBullet}, {kWood}, {kMetal}, {kMetal}}}},
-    {'2', {{{kBullet}, {kWood}, {kNinja}, {kMetal}}}},
-    {'3', {{{kMetal}, {kMetal}, {kMetal}, {kMetal}}}},
-    {'4', {{{kBullet, 90}, {kWood}, {kHeal}, {kMetal, -90}}}},
-    {'5', {{{kHeal}, {kHeal}, {kHeal}, {kNinja}}}},
-    {kAny, {{{kWood}, {kWood}, {kWood}, {kWood}}}},
+    {'1', {{{kBullet}, {kWood}, {kMetal}, {kMetal}}}}, {'2', {{{kBullet}, {kWood}, {kNinja}, {kMetal}}}},
+    {'3', {{{kMetal}, {kMetal}, {kMetal}, {kMetal}}}}, {'4', {{{kBullet, 90}, {kWood}, {kHeal}, {kMetal, -90}}}},
+    {'5', {{{kHeal}, {kHeal}, {kHeal}, {kNinja}}}},    {kAny, {{{kWood}, {kWood}, {kWood}, {kWood}}}},
 };
 constexpr Column kLxyColumns[] = {
     {'x', {{{kWood}, {kWood}, {kWood}}}},
@@ -240,8 +243,7 @@ constexpr Column kOColumns[] = {
 };
 
 // --- B: the boss, five free-form parts; the head is not joined --------------
-constexpr Offset kBPlaces[] = {
-    {3.05f, -1.25f}, {2.75f, -1.875f}, {3.75f, 0.25f}, {2.35f, 0.05f}, {2.75f, 2.0f}};
+constexpr Offset kBPlaces[] = {{3.05f, -1.25f}, {2.75f, -1.875f}, {3.75f, 0.25f}, {2.35f, 0.05f}, {2.75f, 2.0f}};
 constexpr JoinEntry kBJoins[] = {{0, 1, A}, {0, 2, A}, {0, 3, A}};
 constexpr Column kBColumns[] = {
     {'1', {{{kBossFace}, {kBossLegs}, {kBossBodyLeft}, {kBossBodyRight}, {kBossHead}}}},
@@ -321,8 +323,7 @@ struct GlyphInk {
   std::string_view block;
 };
 
-constexpr GlyphInk kGlyphInks[] = {
-    {'W', kWood}, {'B', kBullet}, {'M', kMetal}, {'N', kNinja}};
+constexpr GlyphInk kGlyphInks[] = {{'W', kWood}, {'B', kBullet}, {'M', kMetal}, {'N', kNinja}};
 
 std::string_view InkBlock(char mark) {
   for (const GlyphInk& ink : kGlyphInks)
@@ -335,20 +336,13 @@ std::string_view InkBlock(char mark) {
 // ---------------------------------------------------------------------------
 
 constexpr std::string_view kTemplateNames[] = {
-    "ShapeB1Pref",
-    "ShapeE1Pref",
-    "ShapeH1Pref", "ShapeH2Pref", "ShapeH3Pref", "ShapeH4Pref", "ShapeH5Pref",
-    "ShapeI1Pref", "ShapeI2Pref",
-    "ShapeJ1Pref", "ShapeJ2Pref", "ShapeJ4Pref", "ShapeJ5Pref",
-    "ShapeL1Pref", "ShapeL2Pref", "ShapeL3Pref", "ShapeL4Pref", "ShapeL5Pref",
-    "ShapeO1Pref", "ShapeO2Pref", "ShapeO4Pref", "ShapeO5Pref",
-    "ShapeQ1Pref", "ShapeQ2Pref", "ShapeQ3Pref", "ShapeQ4Pref", "ShapeQ5Pref",
-    "ShapeQ6Pref", "ShapeQ7Pref",
-    "ShapeS1Pref", "ShapeS3Pref",
-    "ShapeT1Pref", "ShapeT2Pref", "ShapeT3Pref", "ShapeT4Pref", "ShapeT5Pref",
-    "ShapeT6Pref", "ShapeT7Pref",
-    "ShapeX1Pref", "ShapeX2Pref", "ShapeX3Pref", "ShapeX4Pref", "ShapeX5Pref",
-    "ShapeZ1Pref", "ShapeZ2Pref", "ShapeZ3Pref", "ShapeZ4Pref", "ShapeZ5Pref",
+    "ShapeB1Pref", "ShapeE1Pref", "ShapeH1Pref", "ShapeH2Pref", "ShapeH3Pref", "ShapeH4Pref", "ShapeH5Pref",
+    "ShapeI1Pref", "ShapeI2Pref", "ShapeJ1Pref", "ShapeJ2Pref", "ShapeJ4Pref", "ShapeJ5Pref", "ShapeL1Pref",
+    "ShapeL2Pref", "ShapeL3Pref", "ShapeL4Pref", "ShapeL5Pref", "ShapeO1Pref", "ShapeO2Pref", "ShapeO4Pref",
+    "ShapeO5Pref", "ShapeQ1Pref", "ShapeQ2Pref", "ShapeQ3Pref", "ShapeQ4Pref", "ShapeQ5Pref", "ShapeQ6Pref",
+    "ShapeQ7Pref", "ShapeS1Pref", "ShapeS3Pref", "ShapeT1Pref", "ShapeT2Pref", "ShapeT3Pref", "ShapeT4Pref",
+    "ShapeT5Pref", "ShapeT6Pref", "ShapeT7Pref", "ShapeX1Pref", "ShapeX2Pref", "ShapeX3Pref", "ShapeX4Pref",
+    "ShapeX5Pref", "ShapeZ1Pref", "ShapeZ2Pref", "ShapeZ3Pref", "ShapeZ4Pref", "ShapeZ5Pref",
 };
 
 // ---------------------------------------------------------------------------
@@ -400,8 +394,8 @@ Catalogue BuildCatalogue() {
   // The block lists are complete; only now take spans into them.
   cat.layouts.reserve(pending.size());
   for (std::size_t i = 0; i < pending.size(); ++i)
-    cat.layouts.push_back({pending[i].kind, pending[i].variant,
-                           std::span<const BlockEntry>(cat.blockLists[i]), pending[i].joins});
+    cat.layouts.push_back(
+        {pending[i].kind, pending[i].variant, std::span<const BlockEntry>(cat.blockLists[i]), pending[i].joins});
   return cat;
 }
 

@@ -42,27 +42,27 @@ inline constexpr Offset kEnemyEngineShapePosition{6.0f, -1.5f};
 
 // What the kind of a shape is and does besides building its layout.
 struct ShapeKind {
-  char letter;                  // 'B', 'E', 'H', 'I', 'J', 'L', 'O', 'Q', 'S', 'T', 'X', 'Z'
-  std::string_view className;   // the behaviour class, e.g. "ShapeTScript"
-  bool idleFrameStep;           // E, S: the per-frame step does nothing at all
-  bool placedBySide;            // E: before placing its block the shape moves to
-                                //    kPlayerEngineShapePosition / kEnemyEngineShapePosition
-  bool dropsAtOnce;             // S: after placing, MakeBlockCompulsory() on its block
-  bool quarterOff;              // O, X: the shape stands a quarter cell off the half grid
+  char letter;                 // 'B', 'E', 'H', 'I', 'J', 'L', 'O', 'Q', 'S', 'T', 'X', 'Z'
+  std::string_view className;  // the behaviour class, e.g. "ShapeTScript"
+  bool idleFrameStep;          // E, S: the per-frame step does nothing at all
+  bool placedBySide;           // E: before placing its block the shape moves to
+                               //    kPlayerEngineShapePosition / kEnemyEngineShapePosition
+  bool dropsAtOnce;            // S: after placing, MakeBlockCompulsory() on its block
+  bool quarterOff;             // O, X: the shape stands a quarter cell off the half grid
 };
 
 // The layout that one kind builds for one variant (or for all unlisted ones).
 struct ShapeLayout {
-  char kind;                          // kind letter
-  char variant;                       // the variant character, or kAnyVariant for the default
-  std::span<const BlockEntry> blocks; // in building order; may be empty (builds nothing)
-  std::span<const JoinEntry> joins;   // in joining order
+  char kind;                           // kind letter
+  char variant;                        // the variant character, or kAnyVariant for the default
+  std::span<const BlockEntry> blocks;  // in building order; may be empty (builds nothing)
+  std::span<const JoinEntry> joins;    // in joining order
 };
 
 // A block template that shapes place, with the size the layouts are drawn for.
 struct BlockTemplate {
-  std::string_view name;   // e.g. "LaserBlockPref"
-  Footprint footprint;     // unturned size in world units; {0, 0} for the boss parts
+  std::string_view name;  // e.g. "LaserBlockPref"
+  Footprint footprint;    // unturned size in world units; {0, 0} for the boss parts
 };
 
 // Kind letter and variant character read from a shape name (a template name or

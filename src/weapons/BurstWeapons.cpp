@@ -144,7 +144,6 @@ void CrabEggWeaponScriptInhWeaponScript::OnFirstFrame() {
   launchAngle = ParentIsEnemyBlock() ? -wt::kCrabEggAngle : wt::kCrabEggAngle;
 }
 
-
 // --- crab ---
 
 eng::Vec2 CrabWeaponScriptInhWeaponScript::InflateScale(float inflateTime) {

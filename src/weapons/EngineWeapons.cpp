@@ -107,9 +107,7 @@ void SmallEngineWeaponScriptInhWeaponScript::OnFrame() {
 
 // --- spinning part ---
 
-void EnginPartsScript::OnFirstFrame() {
-  Gcs = FindGameController(scene());
-}
+void EnginPartsScript::OnFirstFrame() { Gcs = FindGameController(scene()); }
 
 void EnginPartsScript::OnFrame() {
   if (Gcs && Gcs->IsActionStart()) object().Rotate(wt::kEnginePartSpinPerFrame);
@@ -141,9 +139,7 @@ void AddBurstMarker(eng::Object& shell) {
   marker.Add<BurstMarkerScript>();
 }
 
-void WeaponArrowScript::OnFirstFrame() {
-  Gcs = FindGameController(scene());
-}
+void WeaponArrowScript::OnFirstFrame() { Gcs = FindGameController(scene()); }
 
 void WeaponArrowScript::OnFrame() {
   eng::Sprite* arrow = object().sprite();

@@ -32,17 +32,17 @@ class WeaponScript : public eng::Behaviour {
   void WeaponDestory();
 
   GameControllerScript* Gcs = nullptr;
-  float launchTime = 3.0f;          // s of action time
+  float launchTime = 3.0f;  // s of action time
   bool launchedCheck = false;
   float deltaTimeSumLaunch = 0.0f;  // s
   bool launchWeapon = false;
-  float velocityArrange = 0.0f;     // signed speed, units/s
-  float speed = 5.0f;               // units/s
+  float velocityArrange = 0.0f;  // signed speed, units/s
+  float speed = 5.0f;            // units/s
   float gravitySet = 0.5f;
-  float massSet = 0.1f;             // kg
+  float massSet = 0.1f;  // kg
   int impact = 10;
   bool enemyWeapon = false;
-  float launchAngle = 0.0f;         // degrees about z
+  float launchAngle = 0.0f;  // degrees about z
   WeaponId weaponId = WeaponId::BULLET_WEAPON;
   bool dummyWeapon = false;
   eng::AudioClip* launchAudioClip = nullptr;

@@ -20,6 +20,9 @@
 #include "weapons/WeaponScript.h"
 #include "weapons/WeaponTuning.h"
 
+// Template data, a look or a template a row: laid out by hand.
+// clang-format off
+
 namespace weapon_looks {
 
 using eng::EmitterLook;
@@ -412,3 +415,4 @@ void RegisterWeaponTemplates() {
   RegisterWeapons();
   RegisterEffects();
 }
+// clang-format on

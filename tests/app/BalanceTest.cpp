@@ -59,14 +59,13 @@ TEST(BalanceTrace, ARunsResultComesFromItsTrace) {
     const char* failure;
     double seconds;
   } cases[] = {
-      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) +
-           R"J({"event":"end","frame":)J" + std::to_string(60 + cap + 100) +
-           R"J(,"status":"START_ACTION","winSide":"YET"})J",
+      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) + R"J({"event":"end","frame":)J" +
+           std::to_string(60 + cap + 100) + R"J(,"status":"START_ACTION","winSide":"YET"})J",
        true, "", (cap + 100) / 60.0},
       // Decided, one frame too late.
-      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) +
-           R"J({"event":"status","frame":)J" + std::to_string(61 + cap) + R"J(,"value":"DECIDED_LOSE"})J" + "\n" +
-           R"J({"event":"end","frame":)J" + std::to_string(200 + cap) + R"J(,"status":"DECIDED_LOSE","winSide":"PLAYER"})J",
+      {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J"}) + R"J({"event":"status","frame":)J" +
+           std::to_string(61 + cap) + R"J(,"value":"DECIDED_LOSE"})J" + "\n" + R"J({"event":"end","frame":)J" +
+           std::to_string(200 + cap) + R"J(,"status":"DECIDED_LOSE","winSide":"PLAYER"})J",
        true, "", (cap + 1) / 60.0},
       {Lines({R"J({"event":"status","frame":60,"value":"START_ACTION"})J",
               R"J({"event":"end","frame":660,"status":"MADE_PLAYER_HELP","winSide":"YET"})J"}),
@@ -135,7 +134,8 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
   EXPECT_NE(text.find("<- undecided at start delays 7"), std::string::npos) << text;
   EXPECT_NE(text.find("<- failed at start delays 21"), std::string::npos) << text;
 
-  balance::LevelRow clean = balance::RowOf(0, {RunOf(0, 0, "won", 66.9), RunOf(0, 7, "won", 70.0), RunOf(0, 14, "won", 68.0)});
+  balance::LevelRow clean =
+      balance::RowOf(0, {RunOf(0, 0, "won", 66.9), RunOf(0, 7, "won", 70.0), RunOf(0, 14, "won", 68.0)});
   EXPECT_EQ(balance::FormatRow(clean).find("<-"), std::string::npos);
   EXPECT_DOUBLE_EQ(clean.medianSeconds, 68.0);
   balance::LevelRow manyMarks = row;
@@ -178,8 +178,10 @@ TEST(BalanceRows, ALevelsRunsMakeOneRowThatReadsBackAsPrinted) {
   noBuy.aim = "yes";
   const std::string again = balance::ReplayLine(noBuy, runs[1]);
   EXPECT_NE(again.find("--until DISPLAY_WIN --buy no --aim yes"), std::string::npos) << again;
-  EXPECT_EQ(balance::ReplayLine("careless", runs[3]).rfind("failed: level 11, start delay 21: no battle: still "
-                                                           "MAKING_PLAYER at frame 1000; again:", 0),
+  EXPECT_EQ(balance::ReplayLine("careless", runs[3])
+                .rfind("failed: level 11, start delay 21: no battle: still "
+                       "MAKING_PLAYER at frame 1000; again:",
+                       0),
             0u);
 
   for (const std::string& other : {balance::HeaderLine(), summary, balance::ReplayLine("careless", runs[1]),
@@ -196,8 +198,8 @@ TEST(BalanceRange, LevelsFromTheCommandLine) {
     bool ok;
     int from, to;
   } cases[] = {
-      {"0-25", true, 0, 25}, {"7", true, 7, 7}, {"3-3", true, 3, 3}, {"24-25", true, 24, 25},
-      {"5-2", false, 0, 0},  {"0-26", false, 0, 0}, {"-1", false, 0, 0}, {"a-b", false, 0, 0},
+      {"0-25", true, 0, 25}, {"7", true, 7, 7},     {"3-3", true, 3, 3},   {"24-25", true, 24, 25},
+      {"5-2", false, 0, 0},  {"0-26", false, 0, 0}, {"-1", false, 0, 0},   {"a-b", false, 0, 0},
       {"", false, 0, 0},     {"1-", false, 0, 0},   {"2-3x", false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -246,7 +248,8 @@ TEST(CampaignTrace, LossesAndCoinsPerLevel) {
     balance::PlayerOptions p;
     p.ads = "none";
     EXPECT_EQ(balance::CampaignSummaryLine(p, r, 2.5),
-              "campaign: answer --ads none: reached the ending after 2 levels, 1 lost (most at level 0: 1); coins 200 at "
+              "campaign: answer --ads none: reached the ending after 2 levels, 1 lost (most at level 0: 1); coins 200 "
+              "at "
               "the start, 75 at the end; 307 s of play in 2.5 s");
   }
   std::istringstream cut(twoLevels + Lines({R"J({"event":"end","frame":15000,"screen":"GameScene"})J"}));
@@ -269,14 +272,16 @@ std::string SoakTrace(const char* secondStale, int secondScreen, const char* end
   s += R"J({"event":"autoplay","frame":8000,"leftovers":{"SoundEffectObjectPref(Clone)":3},"live":)J" +
        std::to_string(secondScreen + 3) + R"J(,"played":1,"rss":21100,"screen":)J" + std::to_string(secondScreen) +
        R"J(,"value":"rebuild","won":true})J" + "\n";
-  s += std::string(R"J({"event":"autoplay","frame":8090,"stale":[)J") + secondStale + R"J(],"value":"settled"})J" + "\n";
+  s +=
+      std::string(R"J({"event":"autoplay","frame":8090,"stale":[)J") + secondStale + R"J(],"value":"settled"})J" + "\n";
   s += std::string(end) + "\n";
   return s;
 }
 
 TEST(Soak, TheVerdictNamesEveryKindOfFault) {
   const char* ending = R"J({"event":"end","frame":9000,"screen":"EndingScene","status":"","winSide":""})J";
-  const char* notEnding = R"J({"event":"end","frame":9000,"screen":"GameScene","status":"MAKING_PLAYER","winSide":"YET"})J";
+  const char* notEnding =
+      R"J({"event":"end","frame":9000,"screen":"GameScene","status":"MAKING_PLAYER","winSide":"YET"})J";
   {
     std::istringstream in(SoakTrace("", 39, ending));
     const balance::SoakReport r = balance::ReadSoakTrace(in);
@@ -299,7 +304,8 @@ TEST(Soak, TheVerdictNamesEveryKindOfFault) {
       {R"J("ShapeT1Pref(Clone)")J", 39, ending, "", 0, "outlive the next build; ShapeT1Pref(Clone)"},
       {"", 38, ending, "", 0, "38 of the screen's own 39"},
       {"", 39, notEnding, "", 0, "did not reach the ending"},
-      {"", 39, ending, "==1==ERROR: AddressSanitizer: heap-use-after-free\n", 0, "sanitizer: ==1==ERROR: AddressSanitizer"},
+      {"", 39, ending, "==1==ERROR: AddressSanitizer: heap-use-after-free\n", 0,
+       "sanitizer: ==1==ERROR: AddressSanitizer"},
       {"", 39, ending, "x.cpp:3:5: runtime error: signed integer overflow\n", 0, "runtime error: signed"},
       {"", 39, ending, "", 134, "exit status 134"},
   };
@@ -312,7 +318,8 @@ TEST(Soak, TheVerdictNamesEveryKindOfFault) {
   }
   // An error line in the log, and memory that keeps growing.
   std::string withError = SoakTrace("", 39, ending);
-  withError += R"J({"event":"error","frame":8500,"value":"cannot find template X"})J" "\n";
+  withError += R"J({"event":"error","frame":8500,"value":"cannot find template X"})J"
+               "\n";
   std::istringstream in(withError);
   balance::SoakReport r = balance::ReadSoakTrace(in);
   r.levels.back().heapKiB = r.levels.front().heapKiB + balance::SOAK_HEAP_GROWTH_LIMIT_KIB + 1024;

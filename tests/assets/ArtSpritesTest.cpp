@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
@@ -37,25 +37,85 @@ const std::map<std::string, Image>& AllImages() {
 
 const Image& Img(const std::string& name) { return AllImages().at(name); }
 
-bool IsBlock(std::string_view n) {
-  return n.ends_with("BlockPref") || n.ends_with("BlcokPref");
-}
+bool IsBlock(std::string_view n) { return n.ends_with("BlockPref") || n.ends_with("BlcokPref"); }
 
 TEST(ArtTable, HoldsEveryNameTheGameAsksFor) {
-  const std::vector<std::string> wanted = {
-      "EngineBlockPref", "WoodBlockPref", "MetalBlockPref", "BulletBlockPref", "FireBlockPref", "RockBlockPref",
-      "LaserBlockPref", "MotherFireBlockPref", "SleepBlockPref", "ThunderBlockPref", "BombBlockPref",
-      "NinjaBlockPref", "PoisonBlockPref", "OctopasBlockPref", "MissileBlockPref", "MotherCrabBlockPref",
-      "CrabBlockPref", "HealBlockPref", "BubbleBlockPref", "BossHeadBlockPref", "BossFaceBlcokPref",
-      "BossBodyLeftBlockPref", "BossBlockRightBlockPref", "BossLegsBlockPref", "EngineWeaponDummyBlockPref",
-      "BulletWeaponPref", "RockWeaponPref", "LaserWeaponPref", "NinjaWeaponPref", "MissileWeaponPref",
-      "BombWeaponPref", "EggWeaponPref", "CrabEggWeaponPref", "SleepWeaponPref", "ThunderWeaponPref",
-      "EngineWeaponPref", "SmallEngineWeaponPref", "WeaponArrowPref", "Sky", "Sea", "Cloud", "ShipPref", "Anchor",
-      "AnchorChain", "EyeWhite", "EyePupil", "EyeDamage", "SleepEye", "Zzz", "ParticleSoft", "ParticleSpark",
-      "ParticleFlame", "ParticleSmoke", "ParticleBubble", "ParticleStar", "ParticlePlus", "ParticleSkull",
-      "ParticleInk", "ParticleCoin", "Diamond", "ButtonLeft", "ButtonRight", "ButtonTurnLeft", "ButtonTurnRight",
-      "ButtonFast", "ButtonStart", "ButtonPlay", "ButtonReset", "ButtonOk", "ButtonClose", "ButtonNext", "Panel",
-      "GaugeFrame", "GaugeFill", "Logo", "InstructionHand"};
+  const std::vector<std::string> wanted = {"EngineBlockPref",
+                                           "WoodBlockPref",
+                                           "MetalBlockPref",
+                                           "BulletBlockPref",
+                                           "FireBlockPref",
+                                           "RockBlockPref",
+                                           "LaserBlockPref",
+                                           "MotherFireBlockPref",
+                                           "SleepBlockPref",
+                                           "ThunderBlockPref",
+                                           "BombBlockPref",
+                                           "NinjaBlockPref",
+                                           "PoisonBlockPref",
+                                           "OctopasBlockPref",
+                                           "MissileBlockPref",
+                                           "MotherCrabBlockPref",
+                                           "CrabBlockPref",
+                                           "HealBlockPref",
+                                           "BubbleBlockPref",
+                                           "BossHeadBlockPref",
+                                           "BossFaceBlcokPref",
+                                           "BossBodyLeftBlockPref",
+                                           "BossBlockRightBlockPref",
+                                           "BossLegsBlockPref",
+                                           "EngineWeaponDummyBlockPref",
+                                           "BulletWeaponPref",
+                                           "RockWeaponPref",
+                                           "LaserWeaponPref",
+                                           "NinjaWeaponPref",
+                                           "MissileWeaponPref",
+                                           "BombWeaponPref",
+                                           "EggWeaponPref",
+                                           "CrabEggWeaponPref",
+                                           "SleepWeaponPref",
+                                           "ThunderWeaponPref",
+                                           "EngineWeaponPref",
+                                           "SmallEngineWeaponPref",
+                                           "WeaponArrowPref",
+                                           "Sky",
+                                           "Sea",
+                                           "Cloud",
+                                           "ShipPref",
+                                           "Anchor",
+                                           "AnchorChain",
+                                           "EyeWhite",
+                                           "EyePupil",
+                                           "EyeDamage",
+                                           "SleepEye",
+                                           "Zzz",
+                                           "ParticleSoft",
+                                           "ParticleSpark",
+                                           "ParticleFlame",
+                                           "ParticleSmoke",
+                                           "ParticleBubble",
+                                           "ParticleStar",
+                                           "ParticlePlus",
+                                           "ParticleSkull",
+                                           "ParticleInk",
+                                           "ParticleCoin",
+                                           "Diamond",
+                                           "ButtonLeft",
+                                           "ButtonRight",
+                                           "ButtonTurnLeft",
+                                           "ButtonTurnRight",
+                                           "ButtonFast",
+                                           "ButtonStart",
+                                           "ButtonPlay",
+                                           "ButtonReset",
+                                           "ButtonOk",
+                                           "ButtonClose",
+                                           "ButtonNext",
+                                           "Panel",
+                                           "GaugeFrame",
+                                           "GaugeFill",
+                                           "Logo",
+                                           "InstructionHand"};
   const auto& names = eng::assets::AllSpriteNames();
   for (const std::string& w : wanted) EXPECT_NE(std::find(names.begin(), names.end(), w), names.end()) << w;
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "duplicate names";
@@ -66,9 +126,9 @@ TEST(ArtTable, HoldsEveryNameTheGameAsksFor) {
 TEST(ArtTable, SizesFollowTheBlockGrid) {
   // Cells are 0.5 units at 64 pixels; two-cell blocks are 2 cells long, O blocks 2 x 2.
   const std::map<std::string, std::pair<int, int>> cells = {
-      {"WoodBlockPref", {1, 1}},  {"LaserBlockPref", {2, 1}},      {"ThunderBlockPref", {2, 1}},
-      {"SleepBlockPref", {2, 1}}, {"PoisonBlockPref", {1, 2}},     {"MissileBlockPref", {1, 2}},
-      {"RockBlockPref", {2, 2}},  {"MotherFireBlockPref", {2, 2}}, {"OctopasBlockPref", {2, 2}},
+      {"WoodBlockPref", {1, 1}},      {"LaserBlockPref", {2, 1}},      {"ThunderBlockPref", {2, 1}},
+      {"SleepBlockPref", {2, 1}},     {"PoisonBlockPref", {1, 2}},     {"MissileBlockPref", {1, 2}},
+      {"RockBlockPref", {2, 2}},      {"MotherFireBlockPref", {2, 2}}, {"OctopasBlockPref", {2, 2}},
       {"MotherCrabBlockPref", {2, 2}}};
   for (const auto& [name, c] : cells) {
     const auto info = FindSprite(name);

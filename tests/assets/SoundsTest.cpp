@@ -24,10 +24,10 @@ constexpr double kFullScale = 32768.0;
 
 // Every clip the game loads by name, spelled exactly as it loads them.
 const std::set<std::string> kGameClips = {
-    "ConstructBgm", "WarBgm", "WinSound", "LoseSound", "DamageSound", "PowerUpSound",
-    "ThrowSound", "BulletCollide", "RockCollide", "LaserLaunchSound", "LaserCollide",
-    "NinjaLaunchSound", "MissileLaunchSound", "BombBurst", "EggCollide", "EggBirth",
-    "FireLaunch", "PoisonLaunchSounnd", "OctopasLaunchSound", "ButtonClick"};
+    "ConstructBgm", "WarBgm",           "WinSound",           "LoseSound",          "DamageSound",
+    "PowerUpSound", "ThrowSound",       "BulletCollide",      "RockCollide",        "LaserLaunchSound",
+    "LaserCollide", "NinjaLaunchSound", "MissileLaunchSound", "BombBurst",          "EggCollide",
+    "EggBirth",     "FireLaunch",       "PoisonLaunchSounnd", "OctopasLaunchSound", "ButtonClick"};
 const std::set<std::string> kMusic = {"ConstructBgm", "WarBgm"};
 
 // Each clip made once for the whole file; a name that fails stays empty.
@@ -40,9 +40,7 @@ const std::map<std::string, std::optional<SoundClip>>& Clips() {
   return clips;
 }
 
-double Seconds(const SoundClip& c) {
-  return static_cast<double>(c.samples.size()) / c.sampleRate;
-}
+double Seconds(const SoundClip& c) { return static_cast<double>(c.samples.size()) / c.sampleRate; }
 
 int Peak(const SoundClip& c) {
   int peak = 0;
@@ -75,8 +73,8 @@ TEST(SoundCatalogue, HoldsExactlyTheClipsTheGameLoads) {
 }
 
 TEST(SoundCatalogue, UnknownOrMisspelledNamesGiveNoClip) {
-  for (const char* name : {"", "Unknown", "warbgm", "WARBGM", "WarBgm ", " WarBgm",
-                           "PoisonLaunchSound", "OctopusLaunchSound", "ButtonClic"}) {
+  for (const char* name : {"", "Unknown", "warbgm", "WARBGM", "WarBgm ", " WarBgm", "PoisonLaunchSound",
+                           "OctopusLaunchSound", "ButtonClic"}) {
     EXPECT_FALSE(SynthesizeClip(name).has_value()) << '"' << name << '"';
     EXPECT_FALSE(eng::assets::DescribeClip(name).has_value()) << '"' << name << '"';
   }
@@ -112,8 +110,7 @@ TEST(SoundClips, LevelsStayClearOfClippingSilenceAndOffset) {
     EXPECT_GT(Peak(*clip), 0.3 * kFullScale) << name << " is nearly silent";
     double sum = 0.0;
     for (int16_t s : clip->samples) sum += s;
-    EXPECT_LT(std::abs(sum / static_cast<double>(clip->samples.size())), 0.01 * kFullScale)
-        << name << " sits off zero";
+    EXPECT_LT(std::abs(sum / static_cast<double>(clip->samples.size())), 0.01 * kFullScale) << name << " sits off zero";
   }
 }
 
@@ -126,8 +123,8 @@ TEST(SoundClips, EffectsStartAtOnceAndEndInSilence) {
     EXPECT_LT(std::abs(s.front()), 0.01 * kFullScale) << name;
     EXPECT_LT(std::abs(s.back()), 0.01 * kFullScale) << name;
     const int loud = Peak(*clip) / 10;
-    const auto audible = std::find_if(
-        s.begin(), s.end(), [&](int16_t v) { return std::abs(static_cast<int>(v)) > loud; });
+    const auto audible =
+        std::find_if(s.begin(), s.end(), [&](int16_t v) { return std::abs(static_cast<int>(v)) > loud; });
     EXPECT_LT(std::distance(s.begin(), audible), clip->sampleRate / 50) << name << " starts late";
   }
 }
@@ -153,13 +150,13 @@ TEST(SoundClips, PitchMovesTheWayTheEffectIsMeantTo) {
     bool rising;
   };
   const Case cases[] = {
-      {"LaserLaunchSound", false},  // falling sweep
-      {"LoseSound", false},         // falling phrase
-      {"BombBurst", false},         // boom closing down
-      {"PowerUpSound", true},       // rising arpeggio
-      {"EggBirth", true},           // chirps climbing
-      {"ThrowSound", true},         // whoosh opening up
-      {"MissileLaunchSound", true}, // roar building
+      {"LaserLaunchSound", false},   // falling sweep
+      {"LoseSound", false},          // falling phrase
+      {"BombBurst", false},          // boom closing down
+      {"PowerUpSound", true},        // rising arpeggio
+      {"EggBirth", true},            // chirps climbing
+      {"ThrowSound", true},          // whoosh opening up
+      {"MissileLaunchSound", true},  // roar building
   };
   for (const Case& c : cases) {
     const std::optional<SoundClip>& clip = Clips().at(c.name);
@@ -222,9 +219,7 @@ class SoundWavTest : public ::testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(path_); }
   const std::string path_ =
-      (std::filesystem::temp_directory_path() /
-       ("blockboat_sound_" + std::to_string(::getpid()) + ".wav"))
-          .string();
+      (std::filesystem::temp_directory_path() / ("blockboat_sound_" + std::to_string(::getpid()) + ".wav")).string();
 };
 
 TEST_F(SoundWavTest, WritesA16BitMonoPcmFileWithTheSamples) {
@@ -233,8 +228,7 @@ TEST_F(SoundWavTest, WritesA16BitMonoPcmFileWithTheSamples) {
   ASSERT_TRUE(SaveWav(*clip, path_));
 
   std::ifstream file(path_, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                         std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const size_t dataBytes = clip->samples.size() * 2;
   ASSERT_EQ(bytes.size(), 44 + dataBytes);
   auto u16 = [&](size_t at) { return static_cast<uint32_t>(bytes[at] | (bytes[at + 1] << 8)); };
@@ -245,12 +239,12 @@ TEST_F(SoundWavTest, WritesA16BitMonoPcmFileWithTheSamples) {
   EXPECT_EQ(tag(8), "WAVE");
   EXPECT_EQ(tag(12), "fmt ");
   EXPECT_EQ(u32(16), 16u);
-  EXPECT_EQ(u16(20), 1u);       // PCM
-  EXPECT_EQ(u16(22), 1u);       // mono
-  EXPECT_EQ(u32(24), 22050u);   // sample rate
-  EXPECT_EQ(u32(28), 44100u);   // bytes per second
-  EXPECT_EQ(u16(32), 2u);       // bytes per frame
-  EXPECT_EQ(u16(34), 16u);      // bits
+  EXPECT_EQ(u16(20), 1u);      // PCM
+  EXPECT_EQ(u16(22), 1u);      // mono
+  EXPECT_EQ(u32(24), 22050u);  // sample rate
+  EXPECT_EQ(u32(28), 44100u);  // bytes per second
+  EXPECT_EQ(u16(32), 2u);      // bytes per frame
+  EXPECT_EQ(u16(34), 16u);     // bits
   EXPECT_EQ(tag(36), "data");
   EXPECT_EQ(u32(40), dataBytes);
   for (size_t i = 0; i < clip->samples.size(); ++i) {

@@ -19,28 +19,17 @@ struct Cell {
 
 // The only pairs that differ from the normal rate 10.
 const std::vector<Cell> kExceptions = {
-    {BlockId::WOOD_BLOCK, WeaponId::FIRE_WEAPON, 20},
-    {BlockId::WOOD_BLOCK, WeaponId::THUNDER_WEAPON, 2},
-    {BlockId::WOOD_BLOCK, WeaponId::LASER_WEAPON, 2},
-    {BlockId::WOOD_BLOCK, WeaponId::NINJA_WEAPON, 30},
-    {BlockId::WOOD_BLOCK, WeaponId::POISON_WEAPON, 2},
-    {BlockId::METAL_BLOCK, WeaponId::FIRE_WEAPON, 2},
-    {BlockId::METAL_BLOCK, WeaponId::THUNDER_WEAPON, 50},
-    {BlockId::METAL_BLOCK, WeaponId::LASER_WEAPON, 50},
-    {BlockId::METAL_BLOCK, WeaponId::NINJA_WEAPON, 5},
-    {BlockId::METAL_BLOCK, WeaponId::POISON_WEAPON, 2},
-    {BlockId::BULLET_BLOCK, WeaponId::FIRE_WEAPON, 25},
-    {BlockId::ENGINE_BLOCK, WeaponId::ENGINE_WEAPON, 20},
-    {BlockId::THUNDER_BLOCK, WeaponId::LASER_WEAPON, -5},
-    {BlockId::LASER_BLOCK, WeaponId::THUNDER_WEAPON, -5},
-    {BlockId::HEAL_BLOCK, WeaponId::POISON_WEAPON, 50},
-    {BlockId::MOTHER_BLOCK, WeaponId::POISON_WEAPON, 50},
-    {BlockId::OCTOPAS_BLOCK, WeaponId::POISON_WEAPON, 50},
-    {BlockId::MOTHER_CRAB_BLOCK, WeaponId::POISON_WEAPON, 50},
-    {BlockId::HEAL_BLOCK, WeaponId::OCTOPAS_WEAPON, 50},
-    {BlockId::BUBBLE_BLOCK, WeaponId::OCTOPAS_WEAPON, 1},
-    {BlockId::BUBBLE_BLOCK, WeaponId::POISON_WEAPON, 1},
-    {BlockId::CRAB_BLOCK, WeaponId::POISON_WEAPON, 50},
+    {BlockId::WOOD_BLOCK, WeaponId::FIRE_WEAPON, 20},      {BlockId::WOOD_BLOCK, WeaponId::THUNDER_WEAPON, 2},
+    {BlockId::WOOD_BLOCK, WeaponId::LASER_WEAPON, 2},      {BlockId::WOOD_BLOCK, WeaponId::NINJA_WEAPON, 30},
+    {BlockId::WOOD_BLOCK, WeaponId::POISON_WEAPON, 2},     {BlockId::METAL_BLOCK, WeaponId::FIRE_WEAPON, 2},
+    {BlockId::METAL_BLOCK, WeaponId::THUNDER_WEAPON, 50},  {BlockId::METAL_BLOCK, WeaponId::LASER_WEAPON, 50},
+    {BlockId::METAL_BLOCK, WeaponId::NINJA_WEAPON, 5},     {BlockId::METAL_BLOCK, WeaponId::POISON_WEAPON, 2},
+    {BlockId::BULLET_BLOCK, WeaponId::FIRE_WEAPON, 25},    {BlockId::ENGINE_BLOCK, WeaponId::ENGINE_WEAPON, 20},
+    {BlockId::THUNDER_BLOCK, WeaponId::LASER_WEAPON, -5},  {BlockId::LASER_BLOCK, WeaponId::THUNDER_WEAPON, -5},
+    {BlockId::HEAL_BLOCK, WeaponId::POISON_WEAPON, 50},    {BlockId::MOTHER_BLOCK, WeaponId::POISON_WEAPON, 50},
+    {BlockId::OCTOPAS_BLOCK, WeaponId::POISON_WEAPON, 50}, {BlockId::MOTHER_CRAB_BLOCK, WeaponId::POISON_WEAPON, 50},
+    {BlockId::HEAL_BLOCK, WeaponId::OCTOPAS_WEAPON, 50},   {BlockId::BUBBLE_BLOCK, WeaponId::OCTOPAS_WEAPON, 1},
+    {BlockId::BUBBLE_BLOCK, WeaponId::POISON_WEAPON, 1},   {BlockId::CRAB_BLOCK, WeaponId::POISON_WEAPON, 50},
     {BlockId::STONE_BLOCK, WeaponId::ROCK_WEAPON, 500},
 };
 
@@ -85,10 +74,9 @@ TEST_F(Compatibility, ExceptionsAndNormalRateEverywhereElse) {
   int differing = 0;
   for (int b = 0; b < BLOCK_ID_COUNT; ++b) {
     for (int w = 0; w < WEAPON_ID_COUNT; ++w) {
-      const int rate = CompatibilityScript::GetCompatibilityRate(static_cast<BlockId>(b),
-                                                                 static_cast<WeaponId>(w));
-      EXPECT_EQ(rate, ExpectedRate(b, w)) << BlockIdName(static_cast<BlockId>(b)) << " x "
-                                          << WeaponIdName(static_cast<WeaponId>(w));
+      const int rate = CompatibilityScript::GetCompatibilityRate(static_cast<BlockId>(b), static_cast<WeaponId>(w));
+      EXPECT_EQ(rate, ExpectedRate(b, w))
+          << BlockIdName(static_cast<BlockId>(b)) << " x " << WeaponIdName(static_cast<WeaponId>(w));
       EXPECT_EQ(CompatibilityScript::sCompatibilityArray[b][w], rate);
       differing += rate != 10;
     }
@@ -108,18 +96,15 @@ TEST_F(Compatibility, RebuildOnEachScreenLoadRestoresTheSameMatrix) {
 }
 
 TEST_F(Compatibility, RateBeforeAnyFirstFrameBuildsTheMatrix) {
-  EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(BlockId::STONE_BLOCK, WeaponId::ROCK_WEAPON),
-            500);
+  EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(BlockId::STONE_BLOCK, WeaponId::ROCK_WEAPON), 500);
   EXPECT_EQ(CompatibilityScript::sCompatibilityArray.size(), 23u);
   EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(Compatibility, WronglySizedMatrixIsRebuiltNotOverrun) {
   CompatibilityScript::sCompatibilityArray = {{1, 2}};
-  EXPECT_EQ(
-      CompatibilityScript::GetCompatibilityRate(BlockId::BOSS_BLOCK, WeaponId::HEAL_WEAPON), 10);
-  EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(BlockId::STONE_BLOCK, WeaponId::ROCK_WEAPON),
-            500);
+  EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(BlockId::BOSS_BLOCK, WeaponId::HEAL_WEAPON), 10);
+  EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(BlockId::STONE_BLOCK, WeaponId::ROCK_WEAPON), 500);
   EXPECT_TRUE(log.HasErrorWith({"GetCompatibilityRate", "wrong size"}));
 }
 
@@ -136,17 +121,12 @@ TEST_F(Compatibility, KindOutsideEnumerationIsRefusedWithNormalRate) {
     int weapon;
     std::string named;  // the value the error line must name
   } cases[] = {
-      {-1, 0, "-1"},
-      {23, 0, "23"},
-      {0, 20, "20"},
-      {10, -7, "-7"},
-      {1 << 20, 1 << 20, std::to_string(1 << 20)},
+      {-1, 0, "-1"}, {23, 0, "23"}, {0, 20, "20"}, {10, -7, "-7"}, {1 << 20, 1 << 20, std::to_string(1 << 20)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.block) + ", " + std::to_string(c.weapon));
     log.errors.clear();
-    EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(static_cast<BlockId>(c.block),
-                                                        static_cast<WeaponId>(c.weapon)),
+    EXPECT_EQ(CompatibilityScript::GetCompatibilityRate(static_cast<BlockId>(c.block), static_cast<WeaponId>(c.weapon)),
               10);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(log.HasErrorWith({"GetCompatibilityRate", c.named})) << log.errors[0];
@@ -170,8 +150,7 @@ TEST_F(Compatibility, ImpactTimesRateInHitPoints) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(BlockIdName(c.block)) + " x " + std::string(WeaponIdName(c.weapon)));
-    EXPECT_EQ(tables.GetImpact(c.weapon) * CompatibilityScript::GetCompatibilityRate(c.block, c.weapon),
-              c.taken);
+    EXPECT_EQ(tables.GetImpact(c.weapon) * CompatibilityScript::GetCompatibilityRate(c.block, c.weapon), c.taken);
   }
   // A normal hit removes exactly the impact in table units.
   EXPECT_EQ(tables.GetHitPoint(BlockId::WOOD_BLOCK) - 1000, 10 * (1000 - 100));

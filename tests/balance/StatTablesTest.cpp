@@ -27,28 +27,17 @@ struct WeaponRow {
 };
 
 const std::vector<BlockRow> kBlockRows = {
-    {BlockId::ENGINE_BLOCK, 10000, 100000, 100.0f},
-    {BlockId::WOOD_BLOCK, 1000, 10000, 1.0f},
-    {BlockId::METAL_BLOCK, 5000, 50000, 10.0f},
-    {BlockId::BULLET_BLOCK, 1000, 10000, 1.0f},
-    {BlockId::FIRE_BLOCK, 1000, 10000, 1.0f},
-    {BlockId::ROCK_BLOCK, 3000, 30000, 20.0f},
-    {BlockId::LASER_BLOCK, 1500, 15000, 1.0f},
-    {BlockId::MOTHER_BLOCK, 3000, 30000, 4.0f},
-    {BlockId::SLEEP_BLOCK, 2000, 20000, 1.0f},
-    {BlockId::THUNDER_BLOCK, 3000, 30000, 1.0f},
-    {BlockId::STONE_BLOCK, 100000, 1000000, 10.0f},
-    {BlockId::NONE_BLOCK, 0, 0, 1.0f},
-    {BlockId::BOMB_BLOCK, 2000, 20000, 1.0f},
-    {BlockId::NINJA_BLOCK, 2500, 25000, 1.0f},
-    {BlockId::POISON_BLOCK, 2000, 20000, 1.0f},
-    {BlockId::OCTOPAS_BLOCK, 3000, 30000, 3.0f},
-    {BlockId::MISSILE_BLOCK, 1500, 15000, 5.0f},
-    {BlockId::MOTHER_CRAB_BLOCK, 2000, 20000, 5.0f},
-    {BlockId::CRAB_BLOCK, 1000, 10000, 2.0f},
-    {BlockId::HEAL_BLOCK, 1000, 10000, 1.0f},
-    {BlockId::BLACK_BLOCK, 5000, 50000, 1.0f},
-    {BlockId::BUBBLE_BLOCK, 3000, 30000, 1.0f},
+    {BlockId::ENGINE_BLOCK, 10000, 100000, 100.0f}, {BlockId::WOOD_BLOCK, 1000, 10000, 1.0f},
+    {BlockId::METAL_BLOCK, 5000, 50000, 10.0f},     {BlockId::BULLET_BLOCK, 1000, 10000, 1.0f},
+    {BlockId::FIRE_BLOCK, 1000, 10000, 1.0f},       {BlockId::ROCK_BLOCK, 3000, 30000, 20.0f},
+    {BlockId::LASER_BLOCK, 1500, 15000, 1.0f},      {BlockId::MOTHER_BLOCK, 3000, 30000, 4.0f},
+    {BlockId::SLEEP_BLOCK, 2000, 20000, 1.0f},      {BlockId::THUNDER_BLOCK, 3000, 30000, 1.0f},
+    {BlockId::STONE_BLOCK, 100000, 1000000, 10.0f}, {BlockId::NONE_BLOCK, 0, 0, 1.0f},
+    {BlockId::BOMB_BLOCK, 2000, 20000, 1.0f},       {BlockId::NINJA_BLOCK, 2500, 25000, 1.0f},
+    {BlockId::POISON_BLOCK, 2000, 20000, 1.0f},     {BlockId::OCTOPAS_BLOCK, 3000, 30000, 3.0f},
+    {BlockId::MISSILE_BLOCK, 1500, 15000, 5.0f},    {BlockId::MOTHER_CRAB_BLOCK, 2000, 20000, 5.0f},
+    {BlockId::CRAB_BLOCK, 1000, 10000, 2.0f},       {BlockId::HEAL_BLOCK, 1000, 10000, 1.0f},
+    {BlockId::BLACK_BLOCK, 5000, 50000, 1.0f},      {BlockId::BUBBLE_BLOCK, 3000, 30000, 1.0f},
     {BlockId::BOSS_BLOCK, 5000, 50000, 10.0f},
 };
 
@@ -167,19 +156,14 @@ TEST(StatTables, KindOutsideEnumerationIsRefusedWithNeutralValue) {
   const auto block = [](int v) { return static_cast<BlockId>(v); };
   const auto weapon = [](int v) { return static_cast<WeaponId>(v); };
   const std::vector<RefusalCase> cases = {
-      {"GetHitPoint", [&](StatTables& t, int v) { return t.GetHitPoint(block(v)); }, 0.0,
-       BLOCK_ID_COUNT},
-      {"GetBlockMass", [&](StatTables& t, int v) { return t.GetBlockMass(block(v)); }, 1.0,
-       BLOCK_ID_COUNT},
-      {"GetImpact", [&](StatTables& t, int v) { return t.GetImpact(weapon(v)); }, 0.0,
+      {"GetHitPoint", [&](StatTables& t, int v) { return t.GetHitPoint(block(v)); }, 0.0, BLOCK_ID_COUNT},
+      {"GetBlockMass", [&](StatTables& t, int v) { return t.GetBlockMass(block(v)); }, 1.0, BLOCK_ID_COUNT},
+      {"GetImpact", [&](StatTables& t, int v) { return t.GetImpact(weapon(v)); }, 0.0, WEAPON_ID_COUNT},
+      {"GetWeaponMass", [&](StatTables& t, int v) { return t.GetWeaponMass(weapon(v)); }, double(0.02f),
        WEAPON_ID_COUNT},
-      {"GetWeaponMass", [&](StatTables& t, int v) { return t.GetWeaponMass(weapon(v)); },
-       double(0.02f), WEAPON_ID_COUNT},
-      {"GetWeaponLaunchTime",
-       [&](StatTables& t, int v) { return t.GetWeaponLaunchTime(weapon(v)); }, 3.0,
+      {"GetWeaponLaunchTime", [&](StatTables& t, int v) { return t.GetWeaponLaunchTime(weapon(v)); }, 3.0,
        WEAPON_ID_COUNT},
-      {"GetWeaponSpeed", [&](StatTables& t, int v) { return t.GetWeaponSpeed(weapon(v)); }, 8.0,
-       WEAPON_ID_COUNT},
+      {"GetWeaponSpeed", [&](StatTables& t, int v) { return t.GetWeaponSpeed(weapon(v)); }, 8.0, WEAPON_ID_COUNT},
   };
   for (const RefusalCase& c : cases) {
     for (int value : {-1, c.firstInvalid, 1 << 20}) {

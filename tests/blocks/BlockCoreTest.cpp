@@ -74,7 +74,7 @@ TEST_F(BlockCoreTest, DamageAndHealingByRate) {
     int impact;
     int expectedLoss;  // hit points lost afterwards
     bool healEffect;
-    float markScale;   // 0: no mark
+    float markScale;  // 0: no mark
   };
   const Case cases[] = {
       {"neutral", 10, 0, 30, 300, false, 1.0f},
@@ -121,7 +121,7 @@ TEST_F(BlockCoreTest, NegativeRateHalvesTheMarkOfAHitThatStillHurts) {
 // joint on it or to it goes, and its solid box; the other joints stay.
 TEST_F(BlockCoreTest, DeathDetachesJointsAndTheBox) {
   ShapeScript* shape = Shape("ShapeH1Pref", {-5, 0});  // joins 1-2, 1-3, 3-4
-  RunFrames(1);                                            // the joins are made on the first physics step
+  RunFrames(1);                                        // the joins are made on the first physics step
   std::vector<BlockScript*> b = Blocks(shape);
   ASSERT_EQ(b.size(), 4u);
   ASSERT_TRUE(Joined(b[0]->object(), b[1]->object()));

@@ -90,11 +90,11 @@ TEST_F(BlockFacesTest, SpriteSheetFrames) {
     eng::Vec2 offset;
   };
   const Case cases[] = {
-      {4, 4, 0.05f, {0.0f, 0.75f}},   // frame 0, top left
-      {4, 4, 1.55f, {0.75f, 0.0f}},   // frame 15, bottom right
-      {4, 4, 1.65f, {0.0f, 0.75f}},   // and round again
-      {4, 2, 0.55f, {0.25f, 0.0f}},   // frame 5 of a sheet twice as wide as tall: second row
-      {2, 4, 0.55f, {0.5f, 0.25f}},   // frame 5 of a tall sheet: third row, second column
+      {4, 4, 0.05f, {0.0f, 0.75f}},  // frame 0, top left
+      {4, 4, 1.55f, {0.75f, 0.0f}},  // frame 15, bottom right
+      {4, 4, 1.65f, {0.0f, 0.75f}},  // and round again
+      {4, 2, 0.55f, {0.25f, 0.0f}},  // frame 5 of a sheet twice as wide as tall: second row
+      {2, 4, 0.55f, {0.5f, 0.25f}},  // frame 5 of a tall sheet: third row, second column
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.across << "x" << c.down << " at " << c.time);

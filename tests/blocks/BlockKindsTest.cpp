@@ -82,8 +82,11 @@ TEST_F(BlockKindsTest, RefillDelayAfterLaunch) {
     const char* templateName;
     float seconds;
   };
-  const Row rows[] = {{"BulletBlockPref", 1}, {"ThunderBlockPref", 5}, {"MotherFireBlockPref", 3},
-                      {"CrabBlockPref", 6},   {"MotherCrabBlockPref", 3.5f}};
+  const Row rows[] = {{"BulletBlockPref", 1},
+                      {"ThunderBlockPref", 5},
+                      {"MotherFireBlockPref", 3},
+                      {"CrabBlockPref", 6},
+                      {"MotherCrabBlockPref", 3.5f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.templateName);
     BlockScript* b = LoneBlock(r.templateName, {0, 0});
@@ -175,10 +178,10 @@ TEST_F(BlockKindsTest, EngineDeathDecidesOnlyDuringTheBattle) {
     bool decides;
   };
   const Case cases[] = {
-      {GameStatus::START_ACTION, Side::Player, true},        {GameStatus::NEED_HELP, Side::Enemy, true},
-      {GameStatus::MAKING_PLAYER_HELP, Side::Player, true},  {GameStatus::MADE_PLAYER_HELP, Side::Enemy, true},
-      {GameStatus::MAKING_PLAYER, Side::Player, false},      {GameStatus::MADE_PLAYER_ADD, Side::Enemy, false},
-      {GameStatus::DECIDED_LOSE, Side::Player, false},       {GameStatus::DISPLAY_WIN, Side::Enemy, false},
+      {GameStatus::START_ACTION, Side::Player, true},       {GameStatus::NEED_HELP, Side::Enemy, true},
+      {GameStatus::MAKING_PLAYER_HELP, Side::Player, true}, {GameStatus::MADE_PLAYER_HELP, Side::Enemy, true},
+      {GameStatus::MAKING_PLAYER, Side::Player, false},     {GameStatus::MADE_PLAYER_ADD, Side::Enemy, false},
+      {GameStatus::DECIDED_LOSE, Side::Player, false},      {GameStatus::DISPLAY_WIN, Side::Enemy, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << GameStatusName(c.status) << (c.side == Side::Enemy ? " enemy" : " player"));

@@ -35,7 +35,8 @@ TEST(BlockTemplates, MatchTheCatalogueAndThePictures) {
     EXPECT_FLOAT_EQ(art->x, info.size.x);  // pictures drawn at the block's size
     EXPECT_FLOAT_EQ(art->y, info.size.y);
   }
-  for (const char* name : {"EyeWhite", "EyePupil", "EyeDamage", "SleepEye", "Zzz", "ParticlePlus", "ShipPref", "Anchor"})
+  for (const char* name :
+       {"EyeWhite", "EyePupil", "EyeDamage", "SleepEye", "Zzz", "ParticlePlus", "ShipPref", "Anchor"})
     EXPECT_NE(std::find(sprites.begin(), sprites.end(), name), sprites.end()) << name;
 }
 

@@ -29,10 +29,10 @@ TEST(AutoPlayThrow, EitherArcPassesThroughTheTarget) {
     eng::Vec2 from, to;
     float speed, g;
   } cases[] = {
-      {{-6.0f, -1.7f}, {6.0f, -1.7f}, 10.0f, 4.905f},   // level ground, engine to engine
-      {{-6.0f, -1.7f}, {5.5f, 0.5f}, 10.0f, 4.905f},    // target above
-      {{-6.0f, -1.0f}, {4.0f, -2.5f}, 10.0f, 4.905f},   // target below
-      {{6.0f, -1.7f}, {-6.0f, -1.7f}, 10.0f, 4.905f},   // thrown leftwards
+      {{-6.0f, -1.7f}, {6.0f, -1.7f}, 10.0f, 4.905f},  // level ground, engine to engine
+      {{-6.0f, -1.7f}, {5.5f, 0.5f}, 10.0f, 4.905f},   // target above
+      {{-6.0f, -1.0f}, {4.0f, -2.5f}, 10.0f, 4.905f},  // target below
+      {{6.0f, -1.7f}, {-6.0f, -1.7f}, 10.0f, 4.905f},  // thrown leftwards
       {{0.0f, 0.0f}, {3.0f, 1.0f}, 7.0f, 9.81f},
   };
   for (const auto& c : cases) {
@@ -57,9 +57,8 @@ TEST(AutoPlayTurns, FewestQuarterTurnsAndTheirWay) {
     float current, wanted;
     int turns;
   } cases[] = {
-      {0, 0, 0},     {0, 90, 1},      {0, 180, 2},    {0, 270, -1},   {0, -90, -1},
-      {90, 0, -1},   {270, 0, 1},     {0, 84.99999f, 1}, {360, 90, 1}, {-180, 0, 2},
-      {0, 450, 1},   {2.0f, 90, 1},
+      {0, 0, 0},   {0, 90, 1},        {0, 180, 2},  {0, 270, -1}, {0, -90, -1}, {90, 0, -1},
+      {270, 0, 1}, {0, 84.99999f, 1}, {360, 90, 1}, {-180, 0, 2}, {0, 450, 1},  {2.0f, 90, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AutoPlayScript::QuarterTurnsTo(c.current, c.wanted), c.turns) << c.current << " -> " << c.wanted;
@@ -99,9 +98,10 @@ TEST(AutoPlayAim, AThrowMeetsWhatIsOnItsArcWhenItGetsThere) {
   float when = 0.0f;
   ASSERT_EQ(AutoPlayScript::FirstHit(f, from, v, 0.0f, 0.15f, when), 0);
   EXPECT_NEAR(when, t - (0.25f + 0.15f) / v.x, 0.03f);  // at its near face
-  f.drift = {0.0f, 2.0f};  // it rises 2 units a second: over the arc by then
+  f.drift = {0.0f, 2.0f};                               // it rises 2 units a second: over the arc by then
   EXPECT_EQ(AutoPlayScript::FirstHit(f, from, v, 0.0f, 0.15f, when), -1);
-  AutoPlayScript::Obstacle star = Box(AutoPlayScript::PathPoint(f, from, v, 0.2f) + eng::Vec2{2.0f, 0.0f}, {0.1f, 0.1f}, false);
+  AutoPlayScript::Obstacle star =
+      Box(AutoPlayScript::PathPoint(f, from, v, 0.2f) + eng::Vec2{2.0f, 0.0f}, {0.1f, 0.1f}, false);
   star.flying = true;
   star.velocity = {-10.0f, 0.0f};  // meets the shell 0.2 s later, half-way
   f.obstacles.push_back(star);
@@ -142,8 +142,8 @@ TEST(AutoPlayAim, AnIndexedPictureGivesTheSameAnswersAsTryingEveryObstacle) {
   std::vector<AutoPlayScript::Obstacle> all{Box({6.0f, -1.0f}, {0.5f, 0.5f}, true),
                                             Box({5.0f, -2.5f}, {3.5f, 0.4f}, false)};
   for (int i = 0; i < 60; ++i) {
-    AutoPlayScript::Obstacle o = Box({between(0.5f, 9.5f), between(-3.5f, 2.0f)},
-                                     {between(0.02f, 0.6f), between(0.02f, 0.6f)}, false);
+    AutoPlayScript::Obstacle o =
+        Box({between(0.5f, 9.5f), between(-3.5f, 2.0f)}, {between(0.02f, 0.6f), between(0.02f, 0.6f)}, false);
     o.axis = eng::Rotate({1.0f, 0.0f}, between(-180.0f, 180.0f));
     o.round = i % 7 == 0;
     o.pelletScore = between(0.0f, 200.0f);
@@ -199,7 +199,8 @@ TEST(AutoPlayAim, LeadsAMovingEngineAndKeepsClearOfAnglesShellsDoNotComeThrough)
   // No shell came through near the best angle: another that reaches it.
   std::vector<float> survival(static_cast<std::size_t>(AutoPlayScript::AimAngleCount()), 1.0f);
   for (std::size_t i = 0; i < survival.size(); ++i)
-    if (std::fabs(AutoPlayScript::AIM_MIN_ANGLE + i * AutoPlayScript::AIM_SCAN_STEP - straight) < 3.0f) survival[i] = 0.0f;
+    if (std::fabs(AutoPlayScript::AIM_MIN_ANGLE + i * AutoPlayScript::AIM_SCAN_STEP - straight) < 3.0f)
+      survival[i] = 0.0f;
   const float other = AutoPlayScript::BestAngle(still, from, speed, wait, &survival);
   EXPECT_GE(std::fabs(other - straight), 3.0f);
   EXPECT_TRUE(hits(still, other));  // the steep arc
@@ -211,9 +212,9 @@ TEST(AutoPlayDeck, ABlockIsOnTheDeckAboveItsTopAndWithinItsEnds) {
     eng::Vec2 local;
     bool on;
   } cases[] = {
-      {{0.0f, 0.65f}, true},  {{-3.5f, 0.65f}, true}, {{3.75f, 3.0f}, true},   // a low row, at an end, high up
-      {{0.0f, 0.35f}, false}, {{0.0f, -2.0f}, false},                         // dropped through, sunk
-      {{-3.9f, 0.65f}, false}, {{4.2f, 0.2f}, false},                         // slid off an end
+      {{0.0f, 0.65f}, true},   {{-3.5f, 0.65f}, true}, {{3.75f, 3.0f}, true},  // a low row, at an end, high up
+      {{0.0f, 0.35f}, false},  {{0.0f, -2.0f}, false},                         // dropped through, sunk
+      {{-3.9f, 0.65f}, false}, {{4.2f, 0.2f}, false},                          // slid off an end
   };
   for (const auto& c : cases) EXPECT_EQ(AutoPlayScript::OnDeck(c.local), c.on) << c.local.x << ", " << c.local.y;
 }
@@ -251,9 +252,9 @@ TEST(AutoPlayGame, WinsTheFirstLevelWithEveryShapeOnItsAnswer) {
 // A short headless run of level 11 (an add offer before the battle) by a
 // player model; the trace's events.
 std::vector<nlohmann::json> PlayLevel11(const std::vector<std::string>& model, long frames) {
-  std::vector<std::string> args{"--headless", "--play",  "--autoplay", "--mute",   "--level", "11", "--coins",
-                                "500",        "--frames", std::to_string(frames), "--trace", "-", "--data-dir",
-                                MakeTempDir("model")};
+  std::vector<std::string> args{
+      "--headless", "--play",   "--autoplay",           "--mute",  "--level", "11",         "--coins",
+      "500",        "--frames", std::to_string(frames), "--trace", "-",       "--data-dir", MakeTempDir("model")};
   args.insert(args.end(), model.begin(), model.end());
   const ProgramResult r = RunBlockboat(args);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -353,7 +354,8 @@ TEST(AutoPlayModels, EdgeAndRandomSteerWhereTheyChoseAndASeedGivesOneGame) {
   ASSERT_GE(e.placedEvents.size(), 3u);
   // At the end of the moves' reach, or beyond it where a shape was served
   // there (or landed on the pile there before it could move).
-  for (const nlohmann::json& p : e.placedEvents) EXPECT_GE(p.value("x", 0.0), ButtonScript::RIGHT_BOUND - 1e-3) << p.dump();
+  for (const nlohmann::json& p : e.placedEvents)
+    EXPECT_GE(p.value("x", 0.0), ButtonScript::RIGHT_BOUND - 1e-3) << p.dump();
   ASSERT_GE(r.placedEvents.size(), 3u);
   std::set<double> xs;
   for (const nlohmann::json& p : r.placedEvents) {

@@ -47,12 +47,11 @@ struct MoveCase {
 
 TEST_F(ButtonScriptTest, MovesStopAtTheBounds) {
   const MoveCase cases[] = {
-      {-1.0f, true, false, {-1.0f, -1.0f}},         // at the right bound already
-      {-2.0f, true, false, {-1.5f, -1.0f, -1.0f}},  // half grid up to -1.0
-      {-0.75f, false, true, {-1.25f, -1.75f}},
-      {-8.0f, false, true, {-8.0f, -8.0f}},         // at the left bound already
-      {-7.75f, false, true, {-8.25f, -8.25f}},      // quarter grid: one step past -8
-      {-5.0f, true, true, {-4.5f, -4.0f}},          // both held: right wins
+      {-1.0f, true, false, {-1.0f, -1.0f}},                                               // at the right bound already
+      {-2.0f, true, false, {-1.5f, -1.0f, -1.0f}},                                        // half grid up to -1.0
+      {-0.75f, false, true, {-1.25f, -1.75f}},     {-8.0f, false, true, {-8.0f, -8.0f}},  // at the left bound already
+      {-7.75f, false, true, {-8.25f, -8.25f}},  // quarter grid: one step past -8
+      {-5.0f, true, true, {-4.5f, -4.0f}},      // both held: right wins
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.startX);

@@ -45,8 +45,8 @@ TEST_F(TouchAiming, TheAngleRunsFromTheEnginesRightToTheTouch) {
     eng::Vec2 offset;  // from the aim origin
     float angle;
   } cases[] = {
-      {"above", 0.0f, {0.0f, 1.0f}, 90.0f},          {"right", 0.0f, {1.0f, 0.0f}, 0.0f},
-      {"below right", 0.0f, {1.0f, -1.0f}, -45.0f},  {"above left", 0.0f, {-1.0f, 1.0f}, 135.0f},
+      {"above", 0.0f, {0.0f, 1.0f}, 90.0f},         {"right", 0.0f, {1.0f, 0.0f}, 0.0f},
+      {"below right", 0.0f, {1.0f, -1.0f}, -45.0f}, {"above left", 0.0f, {-1.0f, 1.0f}, 135.0f},
       {"tilted boat", 30.0f, {0.0f, 1.0f}, 60.0f},
   };
   for (const auto& c : cases) {

@@ -267,7 +267,8 @@ TEST_F(AdsTest, OverlayCountsDownAndItsSkipButtonSkips) {
       EXPECT_EQ(events, (std::vector<std::string>{"opening", "started", "closed"}));
     else
       EXPECT_EQ(netBResults, std::vector<AdResult>{AdResult::Skipped});
-    EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{std::string(1, net) + ":shown", std::string(1, net) + ":skipped"}));
+    EXPECT_EQ(AdTrace(trace), (std::vector<std::string>{std::string(1, net) + ":shown", std::string(1, net) + ":skippe"
+                                                                                                              "d"}));
   }
 }
 
@@ -332,8 +333,7 @@ TEST_F(AdsTest, VideoLastsTwoSecondsHeadlessAndFiveInAWindow) {
     Reset("b", "finish", headless);
     RunFrames(kLoadFrames);
     ShowNetB();
-    EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }),
-              headless ? kHeadlessVideoFrames : kWindowVideoFrames);
+    EXPECT_EQ(FramesUntil([&] { return !netBResults.empty(); }), headless ? kHeadlessVideoFrames : kWindowVideoFrames);
   }
 }
 
@@ -352,14 +352,15 @@ class AdSettingsTest : public ::testing::Test {
 
 TEST_F(AdSettingsTest, ReadsIdsAndHandlesMissingOrBadFiles) {
   {
-    const auto s = eng::ReadAdSettings(Write("ads_good.json",
-        R"({"netA.appId": "app-1", "netA.rewardedAdUnitId": "unit-1", "netB.placement": "place-1"})"));
+    const auto s = eng::ReadAdSettings(Write(
+        "ads_good.json", R"({"netA.appId": "app-1", "netA.rewardedAdUnitId": "unit-1", "netB.placement": "place-1"})"));
     EXPECT_EQ(s.netAAppId, "app-1");
     EXPECT_EQ(s.netARewardedAdUnitId, "unit-1");
     EXPECT_EQ(s.netBPlacement, "place-1");
   }
   {
-    const auto s = eng::ReadAdSettings(Write("ads_partial.json", R"({"netA.appId": "app-2", "netA.rewardedAdUnitId": 7})"));
+    const auto s =
+        eng::ReadAdSettings(Write("ads_partial.json", R"({"netA.appId": "app-2", "netA.rewardedAdUnitId": 7})"));
     EXPECT_EQ(s.netAAppId, "app-2");
     EXPECT_EQ(s.netARewardedAdUnitId, "") << "a value of the wrong kind is ignored";
     EXPECT_EQ(s.netBPlacement, "rewardedVideo");

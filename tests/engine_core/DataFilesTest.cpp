@@ -21,7 +21,9 @@ TEST(DataFolders, EnvironmentThenBesideTheProgramThenInstalledThenSourceTree) {
     Folders want;
   };
   const Case cases[] = {
-      {"/env", "/opt/bb/bin/", "/src/data",
+      {"/env",
+       "/opt/bb/bin/",
+       "/src/data",
        {"/env/", "/opt/bb/bin/data/", "/opt/bb/bin/../share/blockboat/", "/src/data/"}},
       {"/env/", "/opt/bb/bin", "", {"/env/", "/opt/bb/bin/data/", "/opt/bb/bin/../share/blockboat/"}},
       {"", "", "/src/data/", {"/src/data/"}},

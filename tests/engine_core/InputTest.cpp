@@ -18,10 +18,26 @@ TEST(InputTest, AKeyPressedAndReleasedWithinAFrameCountsForThatFrame) {
     bool heldNextFrame;
   };
   const Case cases[] = {
-      {"down, up", [](Input& in) { in.KeyDown(Key::Down); in.KeyUp(Key::Down); }, false},
-      {"down, up, down", [](Input& in) { in.KeyDown(Key::Down); in.KeyUp(Key::Down); in.KeyDown(Key::Down); }, true},
+      {"down, up",
+       [](Input& in) {
+         in.KeyDown(Key::Down);
+         in.KeyUp(Key::Down);
+       },
+       false},
+      {"down, up, down",
+       [](Input& in) {
+         in.KeyDown(Key::Down);
+         in.KeyUp(Key::Down);
+         in.KeyDown(Key::Down);
+       },
+       true},
       {"down, up, down, up",
-       [](Input& in) { in.KeyDown(Key::Down); in.KeyUp(Key::Down); in.KeyDown(Key::Down); in.KeyUp(Key::Down); },
+       [](Input& in) {
+         in.KeyDown(Key::Down);
+         in.KeyUp(Key::Down);
+         in.KeyDown(Key::Down);
+         in.KeyUp(Key::Down);
+       },
        false},
   };
   for (const Case& c : cases) {

@@ -114,7 +114,7 @@ TEST_F(CoreTest, TemplateValuesAreLocalToTheParent) {
   EXPECT_EQ(leaf->localPosition(), eng::Vec2(1.0f, 2.0f));
   EXPECT_FLOAT_EQ(leaf->position().x, 9.0f);  // mirrored by the parent
   EXPECT_FLOAT_EQ(leaf->lossyScale().x, -0.5f);
-  EXPECT_FLOAT_EQ(leaf->right().x, 1.0f);      // right follows rotation only
+  EXPECT_FLOAT_EQ(leaf->right().x, 1.0f);  // right follows rotation only
 }
 
 TEST_F(CoreTest, UnknownTemplateIsAnErrorAndNoObject) {

@@ -148,7 +148,8 @@ TEST(ProgramTest, OutputThatCannotBeWrittenFailsTheRunAtItsEnd) {
   for (const auto& entry : fs::directory_iterator(out)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a.png", "t.jsonl"}));
-  EXPECT_FALSE(ParseTrace(std::string(std::istreambuf_iterator<char>(std::ifstream(out + "/t.jsonl").rdbuf()), {})).empty());
+  EXPECT_FALSE(
+      ParseTrace(std::string(std::istreambuf_iterator<char>(std::ifstream(out + "/t.jsonl").rdbuf()), {})).empty());
 }
 
 TEST(ProgramTest, SubCommandWordStandsBeforeOrAfterTheOptions) {
@@ -220,8 +221,12 @@ TEST(ProgramTest, ScriptParserTakesOnlyWholeWordsWithinTheWorld) {
       {"5 tap 1.5\0junk 2\n"s, "script:1: tap takes two numbers X Y"},
       {"5 tap 1.5 2\0\n"s, "script:1: tap takes two numbers X Y"},
       {"5\0 key z\n"s, "script:1: frame number expected, got \"5\\x00\""},
-      {"\xEF\xBB\xBF" "1 key z\n", ""},
-      {"1 key z\n\xEF\xBB\xBF" "2 key z\n", "script:2: frame number expected"},  // only first
+      {"\xEF\xBB\xBF"
+       "1 key z\n",
+       ""},
+      {"1 key z\n\xEF\xBB\xBF"
+       "2 key z\n",
+       "script:2: frame number expected"},  // only first
       {"1 tap -1000 1000\n", ""},
       {"1 tap 1000.1 0\n", "script:1: tap: \"1000.1\" lies outside"},
       {"1 tap 0 -3e38\n", "script:1: tap: \"-3e38\" lies outside"},

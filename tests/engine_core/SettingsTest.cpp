@@ -30,7 +30,9 @@ std::string Slurp(const std::string& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void Put(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
+void Put(const std::string& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
 
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& dir) {
@@ -69,8 +71,8 @@ TEST(SettingsTest, RoundTripThroughTheFile) {
 // anything is written; the copy is of the newest damaged file.
 TEST(SettingsTest, DamagedFilesAreKeptAsideAndReadAsDefaults) {
   std::string tooBig = "{\"LEVEL\": 3" + std::string(eng::SettingsStore::kMaxFileBytes, ' ') + "}";
-  const std::string cases[] = {"{\"LEVEL\": 3, \"CO", "\x01\x02garbage\xff", "[1, 2, 3]", "null", "  \n",
-                               "{\"LEVEL\": 3} trailing", "\"LEVEL\"", "{\"LEVEL\": 1e400}", tooBig};
+  const std::string cases[] = {"{\"LEVEL\": 3, \"CO",     "\x01\x02garbage\xff", "[1, 2, 3]",          "null", "  \n",
+                               "{\"LEVEL\": 3} trailing", "\"LEVEL\"",           "{\"LEVEL\": 1e400}", tooBig};
   for (const std::string& text : cases) {
     const std::string dir = MakeTempDir("damaged");
     const std::string path = dir + "/settings.json";
@@ -144,8 +146,7 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
   for (const Case& c : cases) {
     const std::string dir = MakeTempDir("values");
     const std::string path = dir + "/settings.json";
-    const std::string text =
-        std::string("{\"LEVEL\": ") + c.value + ", \"COIN\": 321, \"SOUND\": 0, \"NEWER\": 7}";
+    const std::string text = std::string("{\"LEVEL\": ") + c.value + ", \"COIN\": 321, \"SOUND\": 0, \"NEWER\": 7}";
     Put(path, text);
     LogLines log;
     eng::SettingsStore s(path);
@@ -176,8 +177,7 @@ TEST(SettingsTest, EachValueIsReadClampedOrReportedAndKeptInTheFile) {
     s.SetInt("LEVEL", 5);
     s.DeleteKey("NEWER");
     ASSERT_TRUE(SaveNow(s));
-    EXPECT_EQ(nlohmann::json::parse(Slurp(path)),
-              nlohmann::json::parse(R"({"LEVEL": 5, "COIN": 123, "SOUND": 0})"))
+    EXPECT_EQ(nlohmann::json::parse(Slurp(path)), nlohmann::json::parse(R"({"LEVEL": 5, "COIN": 123, "SOUND": 0})"))
         << label;
   }
 }
@@ -474,7 +474,7 @@ TEST(SettingsTest, TheGameReadsBadStoresWithinItsBoundsAndKeepsTheRest) {
   struct Case {
     const char* file;
     int level, coins;
-    bool reported;  // a bad value: a line on stderr and in error.txt
+    bool reported;      // a bad value: a line on stderr and in error.txt
     const char* after;  // the file after "--coins 5" has saved
   } cases[] = {
       {R"({"LEVEL":-5,"COIN":-50})", 0, 0, true, R"({"LEVEL":-5,"COIN":5})"},

@@ -61,7 +61,8 @@ TEST(EngineTeardown, TheScreenGoesBeforeTheInputAndTheLogWhateverWayTheProgramEn
   };
   const Ending endings[] = {
       {"exit without shutting down", [] { std::exit(0); }},
-      {"shut down, then exit", [] {
+      {"shut down, then exit",
+       [] {
          eng::E().Shutdown();
          std::exit(0);
        }},
@@ -76,7 +77,7 @@ TEST(EngineTeardown, TheScreenGoesBeforeTheInputAndTheLogWhateverWayTheProgramEn
         ::testing::ExitedWithCode(0), "")
         << ending.name;
     EXPECT_NE(ReadLog().find("hands off after 1003 pointer events"), std::string::npos) << ending.name << ":\n"
-                                                                                         << ReadLog();
+                                                                                        << ReadLog();
   }
 }
 

@@ -55,7 +55,8 @@ TEST(ParticlesTest, ParticlesHitOnlySolidCollidersOnTheirMask) {
   EXPECT_EQ(counter.hits.count("Player"), 0u);
   EXPECT_EQ(counter.hits.count("Ghost"), 0u) << "triggers are not hit";
   // Hitting particles die: none is left inside the target.
-  for (const eng::Particle& p : em.particles()) EXPECT_FALSE(p.position.x > 1.6f && p.position.x < 2.4f && std::abs(p.position.y) < 0.4f);
+  for (const eng::Particle& p : em.particles())
+    EXPECT_FALSE(p.position.x > 1.6f && p.position.x < 2.4f && std::abs(p.position.y) < 0.4f);
 
   // Particles that live on after a hit report each object once on the way.
   counter.hits.clear();

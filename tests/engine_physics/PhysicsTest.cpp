@@ -305,9 +305,9 @@ TEST_F(PhysicsTest, LayerMatrixDefaultsAndSymmetry) {
     int a, b;
     bool collide;
   };
-  for (const Case& c : {Case{pw, pb, false}, Case{ew, eb, false}, Case{pw, eb, true}, Case{ew, pb, true},
-                        Case{pw, ew, true}, Case{pb, eb, true}, Case{def, def, true}, Case{ui, def, false},
-                        Case{ui, ui, false}}) {
+  for (const Case& c :
+       {Case{pw, pb, false}, Case{ew, eb, false}, Case{pw, eb, true}, Case{ew, pb, true}, Case{pw, ew, true},
+        Case{pb, eb, true}, Case{def, def, true}, Case{ui, def, false}, Case{ui, ui, false}}) {
     EXPECT_EQ(eng::LayersCollide(c.a, c.b), c.collide) << eng::LayerName(c.a) << "/" << eng::LayerName(c.b);
     EXPECT_EQ(eng::LayersCollide(c.b, c.a), c.collide);
   }
@@ -574,13 +574,28 @@ TEST_F(PhysicsTest, ValuesBox2DCannotHoldAreRefusedAndTheWorldStepsOn) {
     const char* name;
     void (*apply)(Object& block, eng::Scene& scene);
   } cases[] = {
-      {"teleport to infinity", [](Object& b, eng::Scene&) { b.SetPosition({INFINITY, 0.0f}); }},
-      {"teleport far out", [](Object& b, eng::Scene&) { b.SetPosition({0.0f, 1e37f}); }},
+      {"teleport to infinity",
+       [](Object& b, eng::Scene&) {
+         b.SetPosition({INFINITY, 0.0f});
+       }},
+      {"teleport far out",
+       [](Object& b, eng::Scene&) {
+         b.SetPosition({0.0f, 1e37f});
+       }},
       {"turn to NaN", [](Object& b, eng::Scene&) { b.SetRotation(std::nanf("")); }},
-      {"velocity NaN", [](Object& b, eng::Scene&) { b.body()->SetVelocity({std::nanf(""), 0.0f}); }},
-      {"velocity far too fast", [](Object& b, eng::Scene&) { b.body()->SetVelocity({1e37f, 1e37f}); }},
+      {"velocity NaN",
+       [](Object& b, eng::Scene&) {
+         b.body()->SetVelocity({std::nanf(""), 0.0f});
+       }},
+      {"velocity far too fast",
+       [](Object& b, eng::Scene&) {
+         b.body()->SetVelocity({1e37f, 1e37f});
+       }},
       {"spin infinite", [](Object& b, eng::Scene&) { b.body()->SetAngularVelocity(INFINITY); }},
-      {"force infinite", [](Object& b, eng::Scene&) { b.body()->AddForce({0.0f, -INFINITY}); }},
+      {"force infinite",
+       [](Object& b, eng::Scene&) {
+         b.body()->AddForce({0.0f, -INFINITY});
+       }},
       {"torque NaN", [](Object& b, eng::Scene&) { b.body()->AddTorque(std::nanf("")); }},
       {"mass NaN", [](Object& b, eng::Scene&) { b.body()->SetMass(std::nanf("")); }},
       {"gravity scale infinite", [](Object& b, eng::Scene&) { b.body()->SetGravityScale(INFINITY); }},
@@ -589,11 +604,22 @@ TEST_F(PhysicsTest, ValuesBox2DCannotHoldAreRefusedAndTheWorldStepsOn) {
          b.body()->SetType(BodyType::Kinematic);
          b.body()->MovePosition({1e37f, 0.0f});
        }},
-      {"box far too big", [](Object& b, eng::Scene&) { b.AddBoxCollider({1e37f, 1.0f}); }},
-      {"circle offset infinite", [](Object& b, eng::Scene&) { b.AddCircleCollider(0.2f, {INFINITY, 0.0f}); }},
+      {"box far too big",
+       [](Object& b, eng::Scene&) {
+         b.AddBoxCollider({1e37f, 1.0f});
+       }},
+      {"circle offset infinite",
+       [](Object& b, eng::Scene&) {
+         b.AddCircleCollider(0.2f, {INFINITY, 0.0f});
+       }},
       {"polygon corner NaN",
-       [](Object& b, eng::Scene&) { b.AddPolygonCollider({{0, 0}, {1, 0}, {std::nanf(""), 1}}); }},
-      {"scaled far too big", [](Object& b, eng::Scene&) { b.SetLocalScale({1e37f, 1.0f}); }},
+       [](Object& b, eng::Scene&) {
+         b.AddPolygonCollider({{0, 0}, {1, 0}, {std::nanf(""), 1}});
+       }},
+      {"scaled far too big",
+       [](Object& b, eng::Scene&) {
+         b.SetLocalScale({1e37f, 1.0f});
+       }},
       {"joint anchor infinite",
        [](Object& b, eng::Scene& s) {
          Object& other = s.CreateObject("Other");

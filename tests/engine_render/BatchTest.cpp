@@ -59,7 +59,17 @@ struct Target {
 };
 
 QuadVerts Whole(float cx, float cy, float w, float h, int texW, int texH) {
-  return {cx, cy, w, h, 0.0f, 0.0f, static_cast<float>(texW), 0.0f, static_cast<float>(texH), texW, texH,
+  return {cx,
+          cy,
+          w,
+          h,
+          0.0f,
+          0.0f,
+          static_cast<float>(texW),
+          0.0f,
+          static_cast<float>(texH),
+          texW,
+          texH,
           {255, 255, 255, 255}};
 }
 
@@ -84,8 +94,8 @@ TEST(Atlas, PlacesRimmedPicturesApartOnPagesAndRefusesLargeOnes) {
     for (size_t j = 0; j < i; ++j) {
       const Placed& b = placed[j];
       if (a.s.page != b.s.page) continue;
-      const bool apart = a.s.x + a.w + 2 <= b.s.x - 2 || b.s.x + b.w + 2 <= a.s.x - 2 ||
-                         a.s.y + a.h + 2 <= b.s.y - 2 || b.s.y + b.h + 2 <= a.s.y - 2;
+      const bool apart = a.s.x + a.w + 2 <= b.s.x - 2 || b.s.x + b.w + 2 <= a.s.x - 2 || a.s.y + a.h + 2 <= b.s.y - 2 ||
+                         b.s.y + b.h + 2 <= a.s.y - 2;
       EXPECT_TRUE(apart) << "picture " << i << " meets picture " << j;
     }
   }
@@ -124,8 +134,18 @@ TEST(Batch, QuadsLandWhereSdlsTurnedAndMirroredCopyLands) {
       SDL_RenderFlush(sdl.r);
       ours.Clear();
       const bool mx = flip & SDL_FLIP_HORIZONTAL, my = flip & SDL_FLIP_VERTICAL;
-      QuadVerts q{48, 48, 36, 36, angle, mx ? 72.0f : 40.0f, mx ? 40.0f : 72.0f, my ? 56.0f : 24.0f,
-                  my ? 24.0f : 56.0f, 128, 64, {255, 255, 255, 255}};
+      QuadVerts q{48,
+                  48,
+                  36,
+                  36,
+                  angle,
+                  mx ? 72.0f : 40.0f,
+                  mx ? 40.0f : 72.0f,
+                  my ? 56.0f : 24.0f,
+                  my ? 24.0f : 56.0f,
+                  128,
+                  64,
+                  {255, 255, 255, 255}};
       batch.Add(ours.r, atlas, q);
       batch.Flush(ours.r);
       SDL_RenderFlush(ours.r);

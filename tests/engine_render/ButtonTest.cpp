@@ -165,12 +165,9 @@ TEST_F(ButtonTest, APressOnAButtonOrABlockingPictureIsTheUisNotTheGames) {
     std::string pressed;
   };
   const std::vector<Case> cases = {
-      {"button", {-4, 0}, true, "Ok:press"},
-      {"button on the card", {1, 0}, true, "OnCard:press"},
-      {"card", {-1.5f, 0.5f}, true, ""},
-      {"blocking picture over a button", {0, -3}, true, ""},
-      {"plain picture", {0, 3}, false, ""},
-      {"dimmed button", {4, 0}, false, ""},
+      {"button", {-4, 0}, true, "Ok:press"}, {"button on the card", {1, 0}, true, "OnCard:press"},
+      {"card", {-1.5f, 0.5f}, true, ""},     {"blocking picture over a button", {0, -3}, true, ""},
+      {"plain picture", {0, 3}, false, ""},  {"dimmed button", {4, 0}, false, ""},
       {"nothing", {6, 4}, false, ""},
   };
   for (const Case& c : cases) {

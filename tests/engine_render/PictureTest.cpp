@@ -58,7 +58,8 @@ class PictureTest : public ::testing::Test {
   }
   static shot::Rgb Texel(const eng::assets::Image& img, int x, int y, Color tint = {}) {
     const uint32_t p = img.At(x, y);
-    return {static_cast<int>(std::lround((p >> 24) * tint.r)), static_cast<int>(std::lround(((p >> 16) & 0xFF) * tint.g)),
+    return {static_cast<int>(std::lround((p >> 24) * tint.r)),
+            static_cast<int>(std::lround(((p >> 16) & 0xFF) * tint.g)),
             static_cast<int>(std::lround(((p >> 8) & 0xFF) * tint.b))};
   }
 
@@ -174,7 +175,8 @@ TEST_F(PictureTest, TextureWindowAndMirroring) {
   p = shot::Take(scene, "repeat");
   int gaps = 0;
   for (int x = 0; x < p.w; ++x) gaps += shot::Near(p.At(x, 200), {0, 0, 0}, 12);
-  for (int y = 0; y < p.h; ++y) gaps += shot::Near(p.At(333, y), {0, 0, 0}, 12) + shot::Near(p.At(p.w - 1, y), {0, 0, 0}, 12);
+  for (int y = 0; y < p.h; ++y)
+    gaps += shot::Near(p.At(333, y), {0, 0, 0}, 12) + shot::Near(p.At(p.w - 1, y), {0, 0, 0}, 12);
   EXPECT_EQ(gaps, 0);
 }
 
@@ -222,9 +224,9 @@ TEST_F(PictureTest, FrontLayerCoversWhatReachesIntoItWhateverItsOrder) {
   // lower and higher orders in it, across its top and above it.
   Object& water = Rect("Water", {0, -3.5f}, {640.0f / 36.0f, 3}, {0, 0, 1, 1}, eng::kOrderEffects - 1);
   water.sprite()->SetFrontLayer(true);
-  Rect("Block", {-6, -2}, {1, 2}, {0, 1, 0, 1}, 0);           // half in the water, under it by order
-  Rect("Marker", {6, -2}, {1, 2}, {1, 1, 0, 1}, 900);          // half in the water, over it by order
-  Rect("Flag", {6, 2}, {1, 1}, {1, 0.5f, 0, 1}, 900);          // out of the water
+  Rect("Block", {-6, -2}, {1, 2}, {0, 1, 0, 1}, 0);    // half in the water, under it by order
+  Rect("Marker", {6, -2}, {1, 2}, {1, 1, 0, 1}, 900);  // half in the water, over it by order
+  Rect("Flag", {6, 2}, {1, 1}, {1, 0.5f, 0, 1}, 900);  // out of the water
   Object& rope = scene.CreateObject("Rope");
   rope.AddLine().SetWidth(0.4f);
   rope.line()->SetPoint(0, {3, 1});
@@ -245,11 +247,11 @@ TEST_F(PictureTest, FrontLayerCoversWhatReachesIntoItWhateverItsOrder) {
     shot::Rgb colour;
     const char* what;
   } cases[] = {
-      {{-6, -2.5f}, blue, "the block's part in the water"},  {{-6, -1.5f}, {0, 255, 0}, "the block above"},
-      {{6, -2.5f}, blue, "a high order in the water"},        {{6, -1.5f}, {255, 255, 0}, "its part above"},
-      {{6, 2}, {255, 128, 0}, "a high order out of it"},      {{3, -3}, blue, "the rope in the water"},
-      {{3, 0}, {255, 255, 255}, "the rope above"},            {{-2, -3.5f}, blue, "a particle under water"},
-      {{-2, 1}, {255, 0, 0}, "a particle in the air"},        {{0, -2.5f}, blue, "across the top: covered below"},
+      {{-6, -2.5f}, blue, "the block's part in the water"}, {{-6, -1.5f}, {0, 255, 0}, "the block above"},
+      {{6, -2.5f}, blue, "a high order in the water"},      {{6, -1.5f}, {255, 255, 0}, "its part above"},
+      {{6, 2}, {255, 128, 0}, "a high order out of it"},    {{3, -3}, blue, "the rope in the water"},
+      {{3, 0}, {255, 255, 255}, "the rope above"},          {{-2, -3.5f}, blue, "a particle under water"},
+      {{-2, 1}, {255, 0, 0}, "a particle in the air"},      {{0, -2.5f}, blue, "across the top: covered below"},
       {{0, -1.9f}, {255, 0, 0}, "and shown above"},
   };
   for (const auto& c : cases)

@@ -127,8 +127,9 @@ TEST(Raster, BlendsTintedPicturesOverTheTargetAsStraightAlpha) {
     uint32_t texel;  // 0xRRGGBBAA
     float tr, tg, tb, ta;
   };
-  const Case cases[] = {{0xFF8000FFu, 1, 1, 1, 1},     {0xFF800080u, 1, 1, 1, 1}, {0x20C0FF40u, 1, 1, 1, 1},
-                        {0xFFFFFFFFu, 0.5f, 0.2f, 1, 1}, {0xFFFFFFFFu, 1, 1, 1, 0.3f}, {0x80FF40C0u, 0.6f, 0.6f, 0.6f, 0.8f}};
+  const Case cases[] = {{0xFF8000FFu, 1, 1, 1, 1},    {0xFF800080u, 1, 1, 1, 1},
+                        {0x20C0FF40u, 1, 1, 1, 1},    {0xFFFFFFFFu, 0.5f, 0.2f, 1, 1},
+                        {0xFFFFFFFFu, 1, 1, 1, 0.3f}, {0x80FF40C0u, 0.6f, 0.6f, 0.6f, 0.8f}};
   const uint8_t under[3] = {30, 140, 220};
   for (const Case& k : cases) {
     const std::vector<uint32_t> px(32 * 32, k.texel);

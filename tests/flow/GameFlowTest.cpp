@@ -247,7 +247,8 @@ TEST_F(FlowTest, CompatibilityMatrixIsBuiltOnTheScreen) {
   Load();
   RunFrames(1);
   ASSERT_EQ(CompatibilityScript::sCompatibilityArray.size(), static_cast<size_t>(BLOCK_ID_COUNT));
-  EXPECT_EQ(CompatibilityScript::sCompatibilityArray[ToIndex(BlockId::STONE_BLOCK)][ToIndex(WeaponId::ROCK_WEAPON)], 500);
+  EXPECT_EQ(CompatibilityScript::sCompatibilityArray[ToIndex(BlockId::STONE_BLOCK)][ToIndex(WeaponId::ROCK_WEAPON)],
+            500);
 }
 
 TEST_F(FlowTest, AllLevelsWonLoadsTheEndingAndBuildsNothingMore) {

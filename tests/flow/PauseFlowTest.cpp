@@ -191,9 +191,7 @@ TEST_F(PauseFlowTest, RetryRebuildsTheStoredLevelWithTheCoinsAsTheyAre) {
 // The instruction overlay of the first levels goes with the start button,
 // and a retry leaves exactly the one the rebuilt level puts up.
 TEST_F(PauseFlowTest, InstructionOverlaysGoWithStartAndRetryLeavesOne) {
-  const auto overlays = [this](std::string_view name) {
-    return Shown().count(std::string(name));
-  };
+  const auto overlays = [this](std::string_view name) { return Shown().count(std::string(name)); };
   StartLevel(0, 200);
   EXPECT_EQ(overlays("InstObjectE(Clone)"), 1u);
   ASSERT_TRUE(Click("Canvas/StartingButton"));
@@ -258,8 +256,8 @@ TEST_F(PauseFlowTest, TitleButtonLeavesForTheTitleWithTheProgressKept) {
 TEST(PauseProgramTest, PausedRunIsTheStraightRunShiftedByThePauses) {
   const auto run = [](const std::string& script) {
     const std::string dir = MakeTempDir("pauseprog");
-    std::vector<std::string> args{"--headless", "--play", "--autoplay", "--level", "0", "--until", "DISPLAY_WIN",
-                                  "--data-dir", dir, "--trace", "-"};
+    std::vector<std::string> args{"--headless",  "--play",     "--autoplay", "--level", "0", "--until",
+                                  "DISPLAY_WIN", "--data-dir", dir,          "--trace", "-"};
     if (!script.empty()) {
       std::ofstream(dir + "/script.txt") << script;
       args.insert(args.end(), {"--script", dir + "/script.txt"});

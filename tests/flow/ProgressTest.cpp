@@ -101,7 +101,7 @@ TEST_F(ProgressTest, EngineHpTraceReportsEachChangeOnce) {
   TraceEngineHp(false, 100, 100);  // unchanged: nothing
   TraceEngineHp(true, 100, 100);   // the other side has its own
   TraceEngineHp(false, 90, 100);
-  ResetEngineHpTrace();            // a new level reports its start again
+  ResetEngineHpTrace();  // a new level reports its start again
   TraceEngineHp(false, 90, 100);
   std::vector<std::string> got;
   for (auto& e : TakeTrace("hp"))

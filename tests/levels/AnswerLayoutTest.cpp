@@ -23,9 +23,9 @@ namespace {
 
 using Cell = std::pair<int, int>;  // centre, quarter units
 
-constexpr int DECK_LEFT = -32;   // x = -8
-constexpr int DECK_RIGHT = -4;   // x = -1
-constexpr int DECK_ROW = -8;     // y = -2, the lowest row of blocks
+constexpr int DECK_LEFT = -32;               // x = -8
+constexpr int DECK_RIGHT = -4;               // x = -1
+constexpr int DECK_ROW = -8;                 // y = -2, the lowest row of blocks
 constexpr float STACK_HEIGHT_LIMIT = 2.75f;  // the scene controller's HEIGHT_MAX
 
 const std::set<Cell> ENGINE_CELLS = {{-26, -8}, {-24, -8}, {-22, -8}, {-26, -6}, {-24, -6}, {-22, -6}};
@@ -58,8 +58,8 @@ std::vector<Cell> ShapeCells(const std::string& shape, float x, float y, float a
         const float py = cy - size.height / 2 + shapes::kCellSize * (j + 0.5f);
         EXPECT_TRUE(OnQuarterGrid(px) && OnQuarterGrid(py)) << shape << " cell " << px << ", " << py;
         const Cell cell{Quarters(px), Quarters(py)};
-        EXPECT_TRUE(cell.first % 2 == 0 && cell.second % 2 == 0) << shape << " off the cell grid at " << px
-                                                                  << ", " << py;
+        EXPECT_TRUE(cell.first % 2 == 0 && cell.second % 2 == 0)
+            << shape << " off the cell grid at " << px << ", " << py;
         cells.push_back(cell);
       }
     }
@@ -85,8 +85,8 @@ std::vector<Placed> PlayerShapes(const LevelCatalogue& catalogue, int scene) {
 
 std::string Describe(int scene, const Placed& p) {
   static const char* names[] = {"ORIGINAL", "ADD", "HELP", "ENEMY"};
-  return "scene " + std::to_string(scene) + " " + names[static_cast<int>(p.type)] + " " +
-         std::to_string(p.index) + " " + p.entry->shape;
+  return "scene " + std::to_string(scene) + " " + names[static_cast<int>(p.type)] + " " + std::to_string(p.index) +
+         " " + p.entry->shape;
 }
 
 class AnswerLayoutTest : public ::testing::Test {

@@ -18,9 +18,9 @@ TEST(CatalogueStatements, NumberText) {
     const char* text;
   };
   const Case cases[] = {
-      {-2.0f, "-2.0"},     {0.0f, "0.0"},         {180.0f, "180.0"},     {-4.5f, "-4.5"},
-      {0.25f, "0.25"},     {-7.75f, "-7.75"},     {84.99999f, "84.99999"}, {260.0f, "260.0"},
-      {1e-05f, "1e-05"},   {359.9999f, "359.9999"}, {0.1f, "0.1"},
+      {-2.0f, "-2.0"},   {0.0f, "0.0"},           {180.0f, "180.0"},       {-4.5f, "-4.5"},
+      {0.25f, "0.25"},   {-7.75f, "-7.75"},       {84.99999f, "84.99999"}, {260.0f, "260.0"},
+      {1e-05f, "1e-05"}, {359.9999f, "359.9999"}, {0.1f, "0.1"},
   };
   for (const Case& c : cases) EXPECT_EQ(CatalogueNumber(c.value), c.text) << c.value;
 }
@@ -65,8 +65,7 @@ std::vector<std::string> ExpectedStatements(const LevelCatalogue& catalogue) {
       for (int i = 0; (entry = catalogue.GetShapeInfo(scene, type, i)) != nullptr; ++i) {
         std::string statement =
             type == BlockType::ENEMY
-                ? EnemyShapeStatement(entry->shape, entry->shapePosition.x, entry->shapePosition.y,
-                                      entry->shapeAngle)
+                ? EnemyShapeStatement(entry->shape, entry->shapePosition.x, entry->shapePosition.y, entry->shapeAngle)
                 : PlayerShapeStatement(entry->shape, entry->answerPosition.x, entry->answerPosition.y,
                                        entry->answerAngle);
         if (!declared) statement.insert(0, PLAYER_DECLARATION);

@@ -183,7 +183,8 @@ TEST_F(DesignScreen, ReadButtonReplacesWhatIsOnTheScreen) {
   const int expected = catalogue.CountShapes(2, BlockType::ORIGINAL) + catalogue.CountShapes(2, BlockType::ENEMY);
   const std::vector<eng::Object*> shapes = editor->Shapes();
   EXPECT_EQ(static_cast<int>(shapes.size()), expected);
-  EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(), [](eng::Object* o) { return o->name() == "ShapeH1Pref(Clone)"; }));
+  EXPECT_TRUE(
+      std::none_of(shapes.begin(), shapes.end(), [](eng::Object* o) { return o->name() == "ShapeH1Pref(Clone)"; }));
   EXPECT_NE(design->lastMessage().find("Scene 2"), std::string::npos) << design->lastMessage();
 }
 

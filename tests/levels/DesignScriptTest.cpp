@@ -25,12 +25,11 @@ TEST(DesignRules, NamesGridAndTurns) {
     const char* name;
     const char* clean;
   };
-  for (const NameCase& c : {NameCase{"ShapeT2Pref(Clone)", "ShapeT2Pref"},
-                            NameCase{"ShapeT2Pref(Clone)(Clone)", "ShapeT2Pref"},
-                            NameCase{"ShapeO1Pref (1)", "ShapeO1Pref"},
-                            NameCase{"ShapeZ3Pref(Clone) (2)", "ShapeZ3Pref"},
-                            NameCase{" ShapeL1Pref (3)", " ShapeL1Pref (3)"},  // a leading space cuts nothing
-                            NameCase{"ShapeI1Pref", "ShapeI1Pref"}})
+  for (const NameCase& c :
+       {NameCase{"ShapeT2Pref(Clone)", "ShapeT2Pref"}, NameCase{"ShapeT2Pref(Clone)(Clone)", "ShapeT2Pref"},
+        NameCase{"ShapeO1Pref (1)", "ShapeO1Pref"}, NameCase{"ShapeZ3Pref(Clone) (2)", "ShapeZ3Pref"},
+        NameCase{" ShapeL1Pref (3)", " ShapeL1Pref (3)"},  // a leading space cuts nothing
+        NameCase{"ShapeI1Pref", "ShapeI1Pref"}})
     EXPECT_EQ(DesignScript::CleanShapeName(c.name), c.clean) << c.name;
 
   struct SnapCase {
@@ -103,7 +102,8 @@ TEST_F(Design, SnapsThenSplitsAtZeroAndSortsEachSideByHeight) {
   EXPECT_EQ(FileText(ORIGINAL), "ShapeT1Pref\nShapeI1Pref\nShapeL1Pref\nShapeZ1Pref\n");
   EXPECT_EQ(FileText(PLAYER),
             "int bn = 0;\n"
-            "ShapeInfoClass sic = ShapeInfoClass(\"ShapeZ1Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(-4.0f, -1.5f,0),270.0f);\n"
+            "ShapeInfoClass sic = ShapeInfoClass(\"ShapeZ1Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(-4.0f, "
+            "-1.5f,0),270.0f);\n"
             "allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;\n"
             "sic = ShapeInfoClass(\"ShapeI1Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(0.0f, -1.0f,0),0.0f);\n"
             "allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;\n"
@@ -165,7 +165,11 @@ TEST_F(Design, AWriteThatCannotCompleteAppendsNothing) {
   const std::vector<FaultCase> cases = {
       {"third file is a folder", [](const fs::path& f) { fs::create_directory(f / ENEMY); },
        (folder / ENEMY).string() + " is not a regular file"},
-      {"third file read-only", [](const fs::path& f) { std::ofstream(f / ENEMY) << "E\n"; fs::permissions(f / ENEMY, fs::perms(0444)); },
+      {"third file read-only",
+       [](const fs::path& f) {
+         std::ofstream(f / ENEMY) << "E\n";
+         fs::permissions(f / ENEMY, fs::perms(0444));
+       },
        (folder / ENEMY).string() + " is read-only"},
       {"second file a link to itself", [](const fs::path& f) { fs::create_symlink(PLAYER, f / PLAYER); },
        "too many links"},
@@ -205,8 +209,8 @@ TEST_F(Design, AWriteThatCannotCompleteAppendsNothing) {
 TEST_F(Design, AppendsOnANewLineAndKeepsTheFilesAsTheyAre) {
   namespace fs = std::filesystem;
   Put("ShapeX1Pref(Clone)", {-2.0f, 0.0f});
-  std::ofstream(exportDir / ORIGINAL) << "OLD";      // no final line end
-  std::ofstream(exportDir / PLAYER) << "OLDP\n";     // ends in one
+  std::ofstream(exportDir / ORIGINAL) << "OLD";   // no final line end
+  std::ofstream(exportDir / PLAYER) << "OLDP\n";  // ends in one
   const fs::path elsewhere = fs::path(root) / "kept.txt";
   std::ofstream(elsewhere) << "E";
   fs::create_symlink(elsewhere, exportDir / ENEMY);  // a link to a file outside
@@ -236,10 +240,12 @@ TEST_F(Design, AppendsOnANewLineAndKeepsTheFilesAsTheyAre) {
 TEST_F(Design, ReadingSceneZeroWritesItsCatalogueEntries) {
   ReadScene(0);
   design->OnClickWrite();
-  EXPECT_EQ(FileText(ORIGINAL), "ShapeT2Pref\nShapeT1Pref\nShapeT1Pref\nShapeT1Pref\nShapeJ1Pref\nShapeT2Pref\nShapeT1Pref\n");
+  EXPECT_EQ(FileText(ORIGINAL),
+            "ShapeT2Pref\nShapeT1Pref\nShapeT1Pref\nShapeT1Pref\nShapeJ1Pref\nShapeT2Pref\nShapeT1Pref\n");
   EXPECT_EQ(FileText(PLAYER),
             "int bn = 0;\n"
-            "ShapeInfoClass sic = ShapeInfoClass(\"ShapeT2Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(-4.0f, -2.0f,0),180.0f);\n"
+            "ShapeInfoClass sic = ShapeInfoClass(\"ShapeT2Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(-4.0f, "
+            "-2.0f,0),180.0f);\n"
             "allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;\n"
             "sic = ShapeInfoClass(\"ShapeT1Pref\", Vector3(-5.0f, 3.5f, 0),Vector3(-7.5f, -1.5f,0),0.0f);\n"
             "allScene[sc][(int)BlockType::ORIGINAL][bn++] = sic;\n"

@@ -14,8 +14,7 @@
 namespace {
 
 constexpr BlockType PLAYER_LISTS[] = {BlockType::ORIGINAL, BlockType::ADD, BlockType::HELP};
-constexpr BlockType ALL_LISTS[] = {BlockType::ORIGINAL, BlockType::ADD, BlockType::HELP,
-                                   BlockType::ENEMY};
+constexpr BlockType ALL_LISTS[] = {BlockType::ORIGINAL, BlockType::ADD, BlockType::HELP, BlockType::ENEMY};
 
 // "T2 180" -> "ShapeT2Pref" and 180.
 struct PlayerItem {
@@ -34,9 +33,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-std::string TemplateName(const std::string& familyAndDigit) {
-  return "Shape" + familyAndDigit + "Pref";
-}
+std::string TemplateName(const std::string& familyAndDigit) { return "Shape" + familyAndDigit + "Pref"; }
 
 std::vector<PlayerItem> ParsePlayerOrder(const std::string& text) {
   std::vector<PlayerItem> items;
@@ -147,8 +144,8 @@ const std::vector<SceneRow> SCENES = {
      "Z2, Z2, H4 90, H4 90",
      "J5 (2.5, -2); J5 (4, -2); J4 (7.5, -1.5) 90; J4 (7, -1) 270; Z2 (4, -1); J1 (5.5, -1); J1 (3, -1); "
      "J5 (4, -0.5); J5 (5.5, -0.5); J5 (5.5, 0.5) 25"},
-    {25, 15, 3, 12, 10, "J5, J5, H4 270, Z2, Z2, J4, X1, T7, I1 270, Z3 180, J2, J4, Z3 180, I1 90, O4", "O5, I1 270, I2 270",
-     "O2, O2, O2, L3 90, I2 90, T3, X1, Z3 180, H3 270, L5, X4, L5",
+    {25, 15, 3, 12, 10, "J5, J5, H4 270, Z2, Z2, J4, X1, T7, I1 270, Z3 180, J2, J4, Z3 180, I1 90, O4",
+     "O5, I1 270, I2 270", "O2, O2, O2, L3 90, I2 90, T3, X1, Z3 180, H3 270, L5, X4, L5",
      "H5 (7.5, -1.5); X5 (7.25, -1); Z5 (6, -1) 180; I2 (4, -0.25) 90; X4 (3.25, -0.25) 180; B1 (6.25, 0); "
      "H5 (5.5, 0) 90; T3 (7, 0.25); X4 (3.25, 0.75) 180; H5 (6.5, 1) 90"},
 };
@@ -175,8 +172,8 @@ TEST_F(LevelCatalogueTest, ListSizesOfEveryScene) {
 
 TEST_F(LevelCatalogueTest, PlayerListsInServingOrderWithAnswerAngles) {
   for (const SceneRow& row : SCENES) {
-    const std::vector<PlayerItem> lists[] = {ParsePlayerOrder(row.originalOrder),
-                                             ParsePlayerOrder(row.addOrder), ParsePlayerOrder(row.helpOrder)};
+    const std::vector<PlayerItem> lists[] = {ParsePlayerOrder(row.originalOrder), ParsePlayerOrder(row.addOrder),
+                                             ParsePlayerOrder(row.helpOrder)};
     for (int list = 0; list < 3; ++list) {
       for (std::size_t i = 0; i < lists[list].size(); ++i) {
         SCOPED_TRACE("scene " + std::to_string(row.scene) + " list " + std::to_string(list) + " entry " +
@@ -338,8 +335,8 @@ TEST_F(LevelCatalogueTest, WholeCatalogueRules) {
         EXPECT_TRUE(entry->shape[5] != 'B' || (scene == 25 && type == BlockType::ENEMY));
         EXPECT_EQ(entry->shapePosition.z, 0.0f);
         EXPECT_EQ(entry->answerPosition.z, 0.0f);
-        for (float v : {entry->shapePosition.x, entry->shapePosition.y, entry->answerPosition.x,
-                        entry->answerPosition.y})
+        for (float v :
+             {entry->shapePosition.x, entry->shapePosition.y, entry->answerPosition.x, entry->answerPosition.y})
           EXPECT_EQ(std::fmod(v * 4.0f, 1.0f), 0.0f) << v;
         if (type == BlockType::ENEMY) {
           EXPECT_GE(entry->shapePosition.x, 1.25f);
@@ -382,9 +379,15 @@ TEST(ShapeInfoClassTest, ArrangedShapesAreTheOAndXFamilies) {
     bool arranged;
   };
   const Case cases[] = {
-      {"ShapeO1Pref", true},        {"ShapeX5Pref", true},  {"ShapeO4Pref(Clone)", true},
-      {"ShapeT2Pref", false},       {"ShapeB1Pref", false}, {"ShapeZ1Pref(Clone)", false},
-      {"Shapeo1Pref", false},       {"ShapeO", true},       {"Shape", false},
+      {"ShapeO1Pref", true},
+      {"ShapeX5Pref", true},
+      {"ShapeO4Pref(Clone)", true},
+      {"ShapeT2Pref", false},
+      {"ShapeB1Pref", false},
+      {"ShapeZ1Pref(Clone)", false},
+      {"Shapeo1Pref", false},
+      {"ShapeO", true},
+      {"Shape", false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsNeedArrangedShape(c.name), c.arranged) << c.name;

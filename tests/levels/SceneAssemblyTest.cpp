@@ -19,12 +19,11 @@ struct SceneCounts {
   int scene, original, add, help, enemy;
 };
 constexpr SceneCounts SCENES[] = {
-    {0, 4, 0, 0, 3},   {1, 5, 0, 0, 3},   {2, 6, 1, 1, 6},   {3, 6, 2, 2, 5},   {4, 7, 3, 4, 6},
-    {5, 8, 3, 4, 12},  {6, 8, 7, 4, 8},   {7, 5, 3, 4, 9},   {8, 4, 2, 2, 6},   {9, 4, 2, 2, 6},
-    {10, 6, 2, 2, 7},  {11, 9, 2, 2, 8},  {12, 10, 2, 3, 10}, {13, 7, 2, 4, 8},  {14, 9, 2, 3, 11},
-    {15, 8, 2, 5, 5},  {16, 9, 2, 2, 9},  {17, 6, 3, 4, 8},  {18, 6, 3, 4, 7},  {19, 5, 3, 2, 10},
-    {20, 11, 2, 3, 9}, {21, 8, 2, 3, 8},  {22, 7, 2, 3, 7},  {23, 9, 2, 4, 9},  {24, 12, 2, 4, 10},
-    {25, 15, 3, 12, 10},
+    {0, 4, 0, 0, 3},    {1, 5, 0, 0, 3},     {2, 6, 1, 1, 6},   {3, 6, 2, 2, 5},  {4, 7, 3, 4, 6},  {5, 8, 3, 4, 12},
+    {6, 8, 7, 4, 8},    {7, 5, 3, 4, 9},     {8, 4, 2, 2, 6},   {9, 4, 2, 2, 6},  {10, 6, 2, 2, 7}, {11, 9, 2, 2, 8},
+    {12, 10, 2, 3, 10}, {13, 7, 2, 4, 8},    {14, 9, 2, 3, 11}, {15, 8, 2, 5, 5}, {16, 9, 2, 2, 9}, {17, 6, 3, 4, 8},
+    {18, 6, 3, 4, 7},   {19, 5, 3, 2, 10},   {20, 11, 2, 3, 9}, {21, 8, 2, 3, 8}, {22, 7, 2, 3, 7}, {23, 9, 2, 4, 9},
+    {24, 12, 2, 4, 10}, {25, 15, 3, 12, 10},
 };
 
 class SceneAssemblyTest : public GameSceneFixture {
@@ -164,11 +163,11 @@ TEST(SceneControllerGrid, AlignToGrid) {
     float expected;
   };
   const Case cases[] = {
-      {-4.5f, false, -4.5f},    // T on the half grid stays
-      {-7.75f, true, -7.75f},   // X on a quarter stays
-      {-4.5f, true, -4.25f},    // O off its quarter moves right
-      {-4.25f, false, -4.0f},   // T on a quarter moves right
-      {-0.25f, true, -0.25f},   // remainder with the sign of x
+      {-4.5f, false, -4.5f},   // T on the half grid stays
+      {-7.75f, true, -7.75f},  // X on a quarter stays
+      {-4.5f, true, -4.25f},   // O off its quarter moves right
+      {-4.25f, false, -4.0f},  // T on a quarter moves right
+      {-0.25f, true, -0.25f},  // remainder with the sign of x
       {0.25f, true, 0.25f},
   };
   for (const Case& c : cases)

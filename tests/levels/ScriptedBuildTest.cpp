@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string ScriptPath(const char* name) {
-  return std::string(BLOCKBOAT_SOURCE_DIR) + "/tests/levels/scripts/" + name;
-}
+std::string ScriptPath(const char* name) { return std::string(BLOCKBOAT_SOURCE_DIR) + "/tests/levels/scripts/" + name; }
 
 struct Trace {
   std::vector<nlohmann::json> lines;
@@ -39,8 +37,8 @@ struct Trace {
 Trace Play(int level, int coins, const char* script) {
   const std::string dir = MakeTempDir("build");
   ProgramResult r = RunBlockboat({"--headless", "--play", "--level", std::to_string(level), "--coins",
-                                  std::to_string(coins), "--frames", "4000", "--until", "START_ACTION",
-                                  "--script", ScriptPath(script), "--trace", "-", "--data-dir", dir});
+                                  std::to_string(coins), "--frames", "4000", "--until", "START_ACTION", "--script",
+                                  ScriptPath(script), "--trace", "-", "--data-dir", dir});
   EXPECT_EQ(r.status, 0) << r.err;
   return Trace{ParseTrace(r.out)};
 }
@@ -71,7 +69,8 @@ TEST(ScriptedBuild, SceneZeroFromPlayToTheBattle) {
   // Each shape comes when the one before has landed, seconds apart.
   std::vector<long> served;
   for (int i = making; i < ownDone; ++i)
-    if (run.lines[i]["event"] == "spawn" && run.lines[i]["value"] == "ShapeT1Pref(Clone)") served.push_back(run.lines[i]["frame"]);
+    if (run.lines[i]["event"] == "spawn" && run.lines[i]["value"] == "ShapeT1Pref(Clone)")
+      served.push_back(run.lines[i]["frame"]);
   ASSERT_EQ(served.size(), 6u);
   EXPECT_GT(served[1], served[0] + 60);
   EXPECT_GT(served[3], served[1] + 60);
@@ -94,8 +93,8 @@ TEST(ScriptedBuild, SceneTwoBuysItsAddShape) {
   EXPECT_EQ(run.Shapes(run.Find("status", "MAKING_PLAYER"), addPhase).size(), 11u);  // 6 served + 5 previews
   const int board = run.Find("spawn", "AddBoardPref(Clone)", addPhase);
   ASSERT_GT(board, addPhase);
-  EXPECT_GE(run.Find("text", "25", board), 0);              // the price
-  EXPECT_GE(run.Find("text", " Add Block  ", board), 0);   // the title
+  EXPECT_GE(run.Find("text", "25", board), 0);            // the price
+  EXPECT_GE(run.Find("text", " Add Block  ", board), 0);  // the title
   // Bought: 25 of the 60 coins, and the shape is served and lands.
   int paid = -1;
   for (int i = board; i < static_cast<int>(run.lines.size()); ++i)

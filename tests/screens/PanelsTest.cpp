@@ -50,14 +50,14 @@ TEST_P(DisplayFitTest, KeepsTheSixteenByNineWidth) {
   EXPECT_NEAR(scene.camera().halfHeight(), c.halfHeight, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DisplayFitTest,
-                         ::testing::Values(FitCase{1920, 1080, 1.0f, {0, 0, 1, 1}, 5.0f},
-                                           FitCase{2400, 1080, 0.8f, {0.1f, 0, 0.8f, 1}, 5.0f},
-                                           FitCase{1024, 768, 1.7777778f / 1.3333334f, {0, 0, 1, 1},
-                                                   5.0f * 1.7777778f / 1.3333334f}),
-                         [](const ::testing::TestParamInfo<FitCase>& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DisplayFitTest,
+    ::testing::Values(FitCase{1920, 1080, 1.0f, {0, 0, 1, 1}, 5.0f},
+                      FitCase{2400, 1080, 0.8f, {0.1f, 0, 0.8f, 1}, 5.0f},
+                      FitCase{1024, 768, 1.7777778f / 1.3333334f, {0, 0, 1, 1}, 5.0f * 1.7777778f / 1.3333334f}),
+    [](const ::testing::TestParamInfo<FitCase>& p) {
+      return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+    });
 
 TEST(DisplayRefitTest, AResizedWindowIsFittedAfreshNotOnTopOfTheOldFit) {
   FreshRun("none", "finish");

@@ -189,8 +189,8 @@ TEST(EndingProgramTest, LastLevelWonShowsTheEndingAndResetAndPlayStartsOver) {
     std::ofstream out(script);
     out << "5 click Canvas/PlayButton\n30 click Canvas/ResetPlayButton\n31 click YesButton\n";
   }
-  const ProgramResult r = RunBlockboat({"--headless", "--level", "26", "--frames", "40", "--data-dir", dir,
-                                        "--script", script, "--trace", "-"});
+  const ProgramResult r = RunBlockboat(
+      {"--headless", "--level", "26", "--frames", "40", "--data-dir", dir, "--script", script, "--trace", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::string> screens;
   nlohmann::json end;

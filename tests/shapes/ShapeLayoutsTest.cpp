@@ -61,13 +61,9 @@ const CountCase kCountCases[] = {
     {"ShapeJ5Pref", {{"MissileBlockPref", 1}, {"WoodBlockPref", 2}}, 2, 0},
     {"ShapeJ6Pref", {{"NinjaBlockPref", 2}, {"WoodBlockPref", 2}}, 3, 0},
     {"ShapeL1Pref", {{"BulletBlockPref", 1}, {"WoodBlockPref", 1}, {"MetalBlockPref", 2}}, 3, 0},
-    {"ShapeL2Pref",
-     {{"BulletBlockPref", 1}, {"WoodBlockPref", 1}, {"NinjaBlockPref", 1}, {"MetalBlockPref", 1}},
-     3, 0},
+    {"ShapeL2Pref", {{"BulletBlockPref", 1}, {"WoodBlockPref", 1}, {"NinjaBlockPref", 1}, {"MetalBlockPref", 1}}, 3, 0},
     {"ShapeL3Pref", {{"MetalBlockPref", 4}}, 3, 0},
-    {"ShapeL4Pref",
-     {{"BulletBlockPref", 1}, {"WoodBlockPref", 1}, {"HealBlockPref", 1}, {"MetalBlockPref", 1}},
-     3, 0},
+    {"ShapeL4Pref", {{"BulletBlockPref", 1}, {"WoodBlockPref", 1}, {"HealBlockPref", 1}, {"MetalBlockPref", 1}}, 3, 0},
     {"ShapeL5Pref", {{"HealBlockPref", 3}, {"NinjaBlockPref", 1}}, 3, 0},
     {"ShapeLxPref", {{"WoodBlockPref", 3}}, 2, 0},
     {"ShapeO1Pref", {{"MotherFireBlockPref", 1}}, 0, 0},
@@ -92,9 +88,13 @@ const CountCase kCountCases[] = {
     {"ShapeZxPref", {{"WoodBlockPref", 1}}, 0, 0},
     {"ShapeZyPref", {{"WoodBlockPref", 3}}, 2, 0},
     {"ShapeB1Pref",
-     {{"BossFaceBlcokPref", 1}, {"BossLegsBlockPref", 1}, {"BossBodyLeftBlockPref", 1},
-      {"BossBlockRightBlockPref", 1}, {"BossHeadBlockPref", 1}},
-     3, 3},
+     {{"BossFaceBlcokPref", 1},
+      {"BossLegsBlockPref", 1},
+      {"BossBodyLeftBlockPref", 1},
+      {"BossBlockRightBlockPref", 1},
+      {"BossHeadBlockPref", 1}},
+     3,
+     3},
     {"ShapeE1Pref", {{"EngineBlockPref", 1}}, 0, 0},
     {"ShapeS1Pref", {{"FireBlockPref", 1}}, 0, 0},
     {"ShapeS2Pref", {{"EngineWeaponDummyBlockPref", 1}}, 0, 0},
@@ -122,8 +122,7 @@ TEST(ShapeLayouts, BlockAndJoinCountsPerVariant) {
     EXPECT_EQ(counts, c.blocks);
     EXPECT_EQ(static_cast<int>(layout.joins.size()), c.joins);
     const int atOnce = static_cast<int>(std::count_if(
-        layout.joins.begin(), layout.joins.end(),
-        [](const JoinEntry& j) { return j.timing == JoinTiming::AtOnce; }));
+        layout.joins.begin(), layout.joins.end(), [](const JoinEntry& j) { return j.timing == JoinTiming::AtOnce; }));
     EXPECT_EQ(atOnce, c.atOnce);
   }
 }
@@ -227,9 +226,8 @@ TEST(ShapeLayouts, TurnedVariantsKeepThePlacesOfTheFirst) {
     std::string_view sameAs;
     float turn;
   };
-  const Turned cases[] = {{"ShapeT2Pref", "ShapeT1Pref", 180},
-                          {"ShapeT5Pref", "ShapeT1Pref", -90},
-                          {"ShapeX2Pref", "ShapeX3Pref", 180}};
+  const Turned cases[] = {
+      {"ShapeT2Pref", "ShapeT1Pref", 180}, {"ShapeT5Pref", "ShapeT1Pref", -90}, {"ShapeX2Pref", "ShapeX3Pref", 180}};
   for (const Turned& c : cases) {
     SCOPED_TRACE(std::string(c.shape));
     const ShapeLayout& turned = Layout(c.shape);
@@ -246,9 +244,10 @@ TEST(ShapeLayouts, TurnedVariantsKeepThePlacesOfTheFirst) {
 }
 
 TEST(ShapeLayouts, SameBlocksForVariantsThatShareALayout) {
-  const std::pair<std::string_view, std::string_view> pairs[] = {
-      {"ShapeO3Pref", "ShapeO1Pref"}, {"ShapeLxPref", "ShapeLyPref"},
-      {"ShapeE1Pref", "ShapeE"},      {"ShapeS9Pref", "ShapeS1Pref"}};
+  const std::pair<std::string_view, std::string_view> pairs[] = {{"ShapeO3Pref", "ShapeO1Pref"},
+                                                                 {"ShapeLxPref", "ShapeLyPref"},
+                                                                 {"ShapeE1Pref", "ShapeE"},
+                                                                 {"ShapeS9Pref", "ShapeS1Pref"}};
   for (const auto& [a, b] : pairs) {
     SCOPED_TRACE(std::string(a) + " vs " + std::string(b));
     const ShapeLayout& la = Layout(a);
@@ -269,14 +268,11 @@ TEST(ShapeLayouts, SameBlocksForVariantsThatShareALayout) {
 
 // The block templates of the block kinds, as the blocks module names them.
 const std::set<std::string_view> kBlockKindTemplates = {
-    "EngineBlockPref",       "WoodBlockPref",        "MetalBlockPref",
-    "BulletBlockPref",       "FireBlockPref",        "RockBlockPref",
-    "LaserBlockPref",        "MotherFireBlockPref",  "SleepBlockPref",
-    "ThunderBlockPref",      "BombBlockPref",        "NinjaBlockPref",
-    "PoisonBlockPref",       "OctopasBlockPref",     "MissileBlockPref",
-    "MotherCrabBlockPref",   "CrabBlockPref",        "HealBlockPref",
-    "BubbleBlockPref",       "BossHeadBlockPref",    "BossFaceBlcokPref",
-    "BossBodyLeftBlockPref", "BossBlockRightBlockPref", "BossLegsBlockPref",
+    "EngineBlockPref",     "WoodBlockPref",         "MetalBlockPref",          "BulletBlockPref",   "FireBlockPref",
+    "RockBlockPref",       "LaserBlockPref",        "MotherFireBlockPref",     "SleepBlockPref",    "ThunderBlockPref",
+    "BombBlockPref",       "NinjaBlockPref",        "PoisonBlockPref",         "OctopasBlockPref",  "MissileBlockPref",
+    "MotherCrabBlockPref", "CrabBlockPref",         "HealBlockPref",           "BubbleBlockPref",   "BossHeadBlockPref",
+    "BossFaceBlcokPref",   "BossBodyLeftBlockPref", "BossBlockRightBlockPref", "BossLegsBlockPref",
 };
 
 TEST(ShapeLayouts, EveryPlacedTemplateIsABlockKind) {
@@ -313,8 +309,7 @@ TEST(ShapeLayouts, JoinsNameTwoDifferentBlocksOfTheirLayout) {
     SCOPED_TRACE(Describe(layout));
     const int n = static_cast<int>(layout.blocks.size());
     for (const JoinEntry& join : layout.joins) {
-      EXPECT_TRUE(join.a >= 0 && join.a < n && join.b >= 0 && join.b < n)
-          << join.a << " -> " << join.b;
+      EXPECT_TRUE(join.a >= 0 && join.a < n && join.b >= 0 && join.b < n) << join.a << " -> " << join.b;
       EXPECT_NE(join.a, join.b);
     }
   }
@@ -352,8 +347,7 @@ struct Box {
 
 Box BoxOf(const BlockEntry& block) {
   const Footprint f = TurnedFootprint(block);
-  return {block.x - f.width / 2, block.x + f.width / 2, block.y - f.height / 2,
-          block.y + f.height / 2};
+  return {block.x - f.width / 2, block.x + f.width / 2, block.y - f.height / 2, block.y + f.height / 2};
 }
 
 constexpr float kEps = 1e-4f;
@@ -374,8 +368,8 @@ float Phase(float v) {
 bool IsOffGrid(const ShapeLayout& layout) {
   if (layout.kind == 'B') return true;
   const std::pair<char, char> quirks[] = {{'H', 'y'}, {'L', 'x'}, {'L', 'y'}, {'Z', 'y'}};
-  return std::find(std::begin(quirks), std::end(quirks),
-                   std::pair<char, char>{layout.kind, layout.variant}) != std::end(quirks);
+  return std::find(std::begin(quirks), std::end(quirks), std::pair<char, char>{layout.kind, layout.variant}) !=
+         std::end(quirks);
 }
 
 TEST(ShapeLayouts, NoTwoBlocksOfALayoutOverlap) {
@@ -387,8 +381,8 @@ TEST(ShapeLayouts, NoTwoBlocksOfALayoutOverlap) {
       for (std::size_t j = i + 1; j < layout.blocks.size(); ++j) {
         const Box a = BoxOf(layout.blocks[i]);
         const Box b = BoxOf(layout.blocks[j]);
-        const bool apart = a.right <= b.left + kEps || b.right <= a.left + kEps ||
-                           a.top <= b.bottom + kEps || b.top <= a.bottom + kEps;
+        const bool apart = a.right <= b.left + kEps || b.right <= a.left + kEps || a.top <= b.bottom + kEps ||
+                           b.top <= a.bottom + kEps;
         EXPECT_TRUE(apart) << "entries " << i << " and " << j;
       }
     }
@@ -451,8 +445,7 @@ TEST(ShapeLayouts, TurnedFootprintSwapsOnQuarterTurns) {
 // ---------------------------------------------------------------------------
 
 TEST(ShapeLayouts, LogoLettersDrawOnTheirGridInPlainBlocks) {
-  const std::set<std::string_view> inks = {"WoodBlockPref", "BulletBlockPref", "MetalBlockPref",
-                                           "NinjaBlockPref"};
+  const std::set<std::string_view> inks = {"WoodBlockPref", "BulletBlockPref", "MetalBlockPref", "NinjaBlockPref"};
   std::set<std::vector<std::pair<float, float>>> glyphs;
   for (char variant = '1'; variant <= '7'; ++variant) {
     SCOPED_TRACE(std::string("Q") + variant);

@@ -104,8 +104,8 @@ TEST_F(ShapeScriptTest, EnemyShapesAreMirroredThenTurned) {
     const char* shape;
     float angle;
   };
-  const Case cases[] = {{"ShapeT1Pref", 0}, {"ShapeT1Pref", 90}, {"ShapeJ1Pref", 180}, {"ShapeX2Pref", -90},
-                        {"ShapeB1Pref", 0}, {"ShapeL4Pref", 90}};
+  const Case cases[] = {{"ShapeT1Pref", 0},   {"ShapeT1Pref", 90}, {"ShapeJ1Pref", 180},
+                        {"ShapeX2Pref", -90}, {"ShapeB1Pref", 0},  {"ShapeL4Pref", 90}};
   const eng::Vec2 at{5.0f, 0.5f};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.shape << " at " << c.angle);

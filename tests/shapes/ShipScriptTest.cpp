@@ -68,7 +68,7 @@ TEST_F(ShipScriptTest, StillDuringConstruction) {
   EXPECT_EQ(player->localRotation(), 0.0f);
   EXPECT_TRUE(Hinged(player));
   gcs->gameStatus = GameStatus::START_ACTION;  // the count starts only now
-  RunFrames(59, 0.5f);                           // 29.5 s
+  RunFrames(59, 0.5f);                         // 29.5 s
   EXPECT_TRUE(Hinged(player));
 }
 
@@ -85,7 +85,7 @@ TEST_F(ShipScriptTest, AnchorReleasedAfterThirtySeconds) {
   EXPECT_FALSE(Hinged(player));
   EXPECT_NEAR(player->localRotation(), -0.1f, 1e-5f);
   RunFrames(5, 0.5f);
-  ASSERT_TRUE(anchor);  // released, not removed
+  ASSERT_TRUE(anchor);                    // released, not removed
   anchor->SetPosition({-5.0f, -20.01f});  // once it has sunk out of the box it goes
   RunFrames(1);
   EXPECT_FALSE(anchor);

@@ -23,9 +23,7 @@ class LogLines : public eng::LogSink {
   }
 
   // Lines that are exactly `line`.
-  int Count(std::string_view line) const {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-  }
+  int Count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
   // Lines that begin with `start`.
   int CountStarting(std::string_view start) const {
     return static_cast<int>(
@@ -33,9 +31,8 @@ class LogLines : public eng::LogSink {
   }
   // Error lines that hold `word`.
   int ErrorsWith(std::string_view word) const {
-    return static_cast<int>(std::count_if(errors.begin(), errors.end(), [&](const std::string& l) {
-      return l.find(word) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(errors.begin(), errors.end(),
+                                          [&](const std::string& l) { return l.find(word) != std::string::npos; }));
   }
   // True when some error line holds every one of the given words.
   bool HasErrorWith(std::initializer_list<std::string_view> words) const {

@@ -24,8 +24,7 @@ inline eng::Scene& FreshScreen(const std::string& name = "AudioTestScreen") {
 class TraceCapture {
  public:
   // One file per test process: ctest runs the tests of this program side by side.
-  TraceCapture()
-      : path_(std::string(::testing::TempDir()) + "trace-capture-" + std::to_string(::getpid()) + ".jsonl") {
+  TraceCapture() : path_(std::string(::testing::TempDir()) + "trace-capture-" + std::to_string(::getpid()) + ".jsonl") {
     eng::E().OpenTrace(path_);
   }
   ~TraceCapture() { eng::E().OpenTrace("/dev/null"); }

@@ -37,14 +37,22 @@ struct Drop {
 };
 const Drop kArmoury[] = {
     // On the deck: fire behind the engine; rock, octopus and a bomb before it.
-    {"ShapeS1Pref", {-6.95f, -1.9f}}, {"ShapeO2Pref", {-4.9f, -1.6f}}, {"ShapeO4Pref", {-3.9f, -1.6f}},
+    {"ShapeS1Pref", {-6.95f, -1.9f}},
+    {"ShapeO2Pref", {-4.9f, -1.6f}},
+    {"ShapeO4Pref", {-3.9f, -1.6f}},
     {"ShapeT3Pref", {-3.05f, -1.9f}},
     // The two mothers, a crab on the bomb, poison on the engine.
-    {"ShapeO5Pref", {-4.9f, -0.5f}}, {"ShapeO1Pref", {-3.9f, -0.5f}}, {"ShapeS3Pref", {-3.05f, -1.3f}},
+    {"ShapeO5Pref", {-4.9f, -0.5f}},
+    {"ShapeO1Pref", {-3.9f, -0.5f}},
+    {"ShapeS3Pref", {-3.05f, -1.3f}},
     {"ShapeJ2Pref", {-6.0f, -0.9f}},
     // Lasers, thunder and healers; then missile, bullet with ninja, sleep.
-    {"ShapeX1Pref", {-4.9f, 0.4f}}, {"ShapeX5Pref", {-3.9f, 0.4f}}, {"ShapeL5Pref", {-6.0f, 0.3f}},
-    {"ShapeJ5Pref", {-4.4f, 1.6f}}, {"ShapeL2Pref", {-4.4f, 2.7f}}, {"ShapeT4Pref", {-4.4f, 3.8f}},
+    {"ShapeX1Pref", {-4.9f, 0.4f}},
+    {"ShapeX5Pref", {-3.9f, 0.4f}},
+    {"ShapeL5Pref", {-6.0f, 0.3f}},
+    {"ShapeJ5Pref", {-4.4f, 1.6f}},
+    {"ShapeL2Pref", {-4.4f, 2.7f}},
+    {"ShapeT4Pref", {-4.4f, 3.8f}},
     // A crab dropped on the front of the other boat's stack: it swells into
     // the blocks beside it.
     {"ShapeS3Pref", {3.05f, 0.5f}},
@@ -122,8 +130,8 @@ TEST_F(Battle, EveryWeaponOnBothBoatsFightsUntilAnEngineDies) {
   }
   EXPECT_EQ(hp[gcs->winSide == WinSide::PLAYER ? "enemy" : "player"].back(), 0);
 
-  for (const char* line : {"PoisonEffect", "Thunder Lighting", "Crab Trigger0", "Crab Trigger1", "Crab Trigger 2",
-                           "Heal"})
+  for (const char* line :
+       {"PoisonEffect", "Thunder Lighting", "Crab Trigger0", "Crab Trigger1", "Crab Trigger 2", "Heal"})
     EXPECT_GT(log.Count(line), 0) << line;
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 

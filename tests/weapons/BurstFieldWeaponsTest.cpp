@@ -31,7 +31,7 @@ TEST_F(Burst, ABombBurstsOneAndAHalfSecondsAfterItsFirstTouchAndNeverUntouched) 
   Touch(*bomb, ship);  // anything will do
   RunFrames(30);
   Touch(*bomb, ship);  // a second touch does not restart the fuse
-  RunFrames(58);          // 88 frames after the first touch
+  RunFrames(58);       // 88 frames after the first touch
   EXPECT_TRUE(alive);
   RunFrames(3);
   EXPECT_FALSE(alive);
@@ -158,8 +158,8 @@ TEST_F(Burst, TheCrabSwellsForThreeSecondsAndShrinksForThree) {
   const struct {
     float t;
     eng::Vec2 scale;
-  } curve[] = {{0.0f, {1.0f, 1.0f}}, {1.5f, {2.5f, 1.75f}}, {3.0f, {4.0f, 2.5f}},
-               {4.5f, {2.5f, 1.75f}}, {6.0f, {1.0f, 1.0f}}};
+  } curve[] = {
+      {0.0f, {1.0f, 1.0f}}, {1.5f, {2.5f, 1.75f}}, {3.0f, {4.0f, 2.5f}}, {4.5f, {2.5f, 1.75f}}, {6.0f, {1.0f, 1.0f}}};
   for (const auto& p : curve) {
     SCOPED_TRACE(p.t);
     const eng::Vec2 s = CrabWeaponScriptInhWeaponScript::InflateScale(p.t);
@@ -188,7 +188,7 @@ TEST_F(Burst, ACrabSwellingIntoAnEnemyBlockHurtsIt) {
   BlockScript* crab = LoneBlock("CrabBlockPref", {-3.0f, 0.0f});
   BlockScript* wood = LoneBlock("WoodBlockPref", {-2.0f, 0.0f}, Side::Enemy);
   crab->MakeBlockCompulsory();  // a landed block, resting like its neighbour
-  RunFrames(60);                   // both at rest
+  RunFrames(60);                // both at rest
   Launch(crab);
   int frames = 0;
   while (Lost(wood) == 0 && frames < 180) RunFrames(1), ++frames;
@@ -208,12 +208,10 @@ TEST_F(Burst, CrabAndFireBurnOutTheirOwnBlockFromTheFourthLaunch) {
     int earlier;
     int lost;
   } cases[] = {
-      {"CrabBlockPref", 0, 0},
-      {"CrabBlockPref", 2, 0},
-      {"CrabBlockPref", 3, 10000},      // all of a crab block's hit points
-      {"FireBlockPref", 0, 200},        // impact 20 at the normal rate, every launch
-      {"FireBlockPref", 2, 200},
-      {"FireBlockPref", 3, 10000},      // the burn-out leaves nothing for the flame
+      {"CrabBlockPref", 0, 0},     {"CrabBlockPref", 2, 0},
+      {"CrabBlockPref", 3, 10000},                               // all of a crab block's hit points
+      {"FireBlockPref", 0, 200},                                 // impact 20 at the normal rate, every launch
+      {"FireBlockPref", 2, 200},   {"FireBlockPref", 3, 10000},  // the burn-out leaves nothing for the flame
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.block) + " after " + std::to_string(c.earlier));
@@ -248,8 +246,8 @@ TEST_F(Burst, AFlameGrowsAtLaunchAndClearsAwayAfterItsBlast) {
 // them as a jet; a block straight ahead takes them.
 TEST_F(Burst, TheFlameFliesClearOfItsNeighboursAndBurnsWhatStandsAhead) {
   const eng::Vec2 at{-3.0f, 0.0f};
-  const eng::Vec2 around[] = {{0.0f, 0.5f}, {0.0f, -0.5f}, {-0.5f, 0.0f}, {-0.5f, 0.5f},
-                              {-0.5f, -0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+  const eng::Vec2 around[] = {{0.0f, 0.5f},   {0.0f, -0.5f}, {-0.5f, 0.0f}, {-0.5f, 0.5f},
+                              {-0.5f, -0.5f}, {0.5f, 0.5f},  {0.5f, -0.5f}};
   for (const bool blocked : {false, true}) {
     SCOPED_TRACE(blocked ? "a block ahead" : "nothing ahead");
     BlockScript* fire = LoneBlock("FireBlockPref", at);
@@ -475,10 +473,9 @@ TEST_F(Thunder, TheBoltFlickersInTenthsOfASecondAndIsGoneAtHalfASecond) {
   const struct {
     float t;
     bool shown;
-  } flicker[] = {{0.0f, true}, {0.05f, true}, {0.1f, false}, {0.15f, false}, {0.2f, true},
-                 {0.29f, true}, {0.3f, false}, {0.45f, true}};
-  for (const auto& f : flicker)
-    EXPECT_EQ(ThunderWeaponScriptInhWeaponScript::FlickerShown(f.t), f.shown) << f.t;
+  } flicker[] = {{0.0f, true}, {0.05f, true}, {0.1f, false}, {0.15f, false},
+                 {0.2f, true}, {0.29f, true}, {0.3f, false}, {0.45f, true}};
+  for (const auto& f : flicker) EXPECT_EQ(ThunderWeaponScriptInhWeaponScript::FlickerShown(f.t), f.shown) << f.t;
 
   auto* cloud = Cloud();
   cloud->object().emitter()->Stop(true);

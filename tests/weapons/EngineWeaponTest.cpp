@@ -134,9 +134,8 @@ TEST_F(Engine, TheEnginePartSpinsOnlyInTheBattle) {
     GameStatus status;
     float turn;
   } cases[] = {
-      {GameStatus::MADE_PLAYER_ADD, 0.0f}, {GameStatus::START_ACTION, 50.0f}, {GameStatus::NEED_HELP, 50.0f},
-      {GameStatus::MAKING_PLAYER_HELP, 50.0f}, {GameStatus::MADE_PLAYER_HELP, 50.0f},
-      {GameStatus::DECIDED_LOSE, 0.0f},
+      {GameStatus::MADE_PLAYER_ADD, 0.0f},     {GameStatus::START_ACTION, 50.0f},     {GameStatus::NEED_HELP, 50.0f},
+      {GameStatus::MAKING_PLAYER_HELP, 50.0f}, {GameStatus::MADE_PLAYER_HELP, 50.0f}, {GameStatus::DECIDED_LOSE, 0.0f},
   };
   eng::Object& block = scene().CreateObject("EngineBlock");
   AddEngineParts(block);

@@ -35,9 +35,8 @@ TEST_F(Core, LaunchTimerCountsOnlyInTheActionStatuses) {
     GameStatus status;
     bool counts;
   } cases[] = {
-      {GameStatus::MADE_SCENE, false},         {GameStatus::START_ACTION, true},
-      {GameStatus::NEED_HELP, true},           {GameStatus::MAKING_PLAYER_HELP, true},
-      {GameStatus::MADE_PLAYER_HELP, true},    {GameStatus::DECIDED_LOSE, false},
+      {GameStatus::MADE_SCENE, false},        {GameStatus::START_ACTION, true},     {GameStatus::NEED_HELP, true},
+      {GameStatus::MAKING_PLAYER_HELP, true}, {GameStatus::MADE_PLAYER_HELP, true}, {GameStatus::DECIDED_LOSE, false},
       {GameStatus::MAKING_PLAYER, false},
   };
   for (const auto& c : cases) {

@@ -164,8 +164,7 @@ std::optional<Image> DrawSprite(std::string_view name) {
 }
 
 bool SavePng(const Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<size_t>(image.width) * image.height)
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<size_t>(image.width) * image.height)
     return false;
   // A packed 32-bit 0xRRGGBBAA is the layout of Image.
   return WritePng(image.rgba.data(), image.width, image.height, path);

@@ -94,7 +94,8 @@ void Rivet(Canvas& c, float x, float y, float r, Col base) {
 Shape Claw(float cx, float cy, float r, float side) {
   // A round claw split by a narrow V from the top into two thick fingers.
   const Shape ball = Ellipse(cx, cy, r * 0.85f, r);
-  const Shape notch = Poly({{cx + r * 0.08f, cy + r * 0.05f}, {cx - r * 0.3f, cy - r * 1.2f}, {cx + r * 0.38f, cy - r * 1.2f}});
+  const Shape notch =
+      Poly({{cx + r * 0.08f, cy + r * 0.05f}, {cx - r * 0.3f, cy - r * 1.2f}, {cx + r * 0.38f, cy - r * 1.2f}});
   return Turn(Minus(ball, notch), cx, cy, side * 35.0f);
 }
 
@@ -103,9 +104,7 @@ void Flame(Canvas& c, float cx, float cy, float w, float h, float lean, Col oute
   c.Fill(Drop(cx - lean * 0.1f, cy + h * 0.16f, w * 0.5f, h * 0.6f, -lean * 0.5f), inner);
 }
 
-void Sparkle(Canvas& c, float x, float y, float r, Col col) {
-  c.Fill(Star(x, y, r, r * 0.28f, 4, -90.0f), col);
-}
+void Sparkle(Canvas& c, float x, float y, float r, Col col) { c.Fill(Star(x, y, r, r * 0.28f, 4, -90.0f), col); }
 
 // ---- the kinds ----
 
@@ -233,7 +232,9 @@ Paint Cobbles(Col f, float cell, int seed) {
   });
 }
 
-void Crack(Canvas& c, std::vector<P> pts, Col f) { c.Fill(Stroke(std::move(pts), 0.9f), WithAlpha(Shade(f, -0.65f), 0.8f)); }
+void Crack(Canvas& c, std::vector<P> pts, Col f) {
+  c.Fill(Stroke(std::move(pts), 0.9f), WithAlpha(Shade(f, -0.65f), 0.8f));
+}
 
 Shape Lump(float cx, float cy, float r, int seed) {
   std::vector<P> pts;
@@ -294,8 +295,10 @@ void MotherFire(Canvas& c, Col f) {
     Flame(c, 88, 98, 12, 36, 3, outer, inner);
     Egg(c, 64, 88, 20, 26, Rgb(0xFFF4DC), Rgb(0xFFB040));
     // A little comb on top, the mother's crown.
-    Emblem(c, Union(Union(Circle(54, 13, 6.5f), Circle(64, 10, 7.5f)), Union(Circle(74, 13, 6.5f), RRect(50, 13, 78, 20, 3))),
-           Rgb(0xE8333A), 2.2f, 0.4f);
+    Emblem(
+        c,
+        Union(Union(Circle(54, 13, 6.5f), Circle(64, 10, 7.5f)), Union(Circle(74, 13, 6.5f), RRect(50, 13, 78, 20, 3))),
+        Rgb(0xE8333A), 2.2f, 0.4f);
   });
 }
 
@@ -427,7 +430,9 @@ void Missile(Canvas& c, Col f) {
   TileWith(c, f, [&] {
     // Hazard stripes at the foot.
     c.PushClip(RRect(0, 112, 64, 128, 0));
-    for (int i = -2; i < 8; ++i) c.Fill(Poly({{i * 12.0f, 128}, {i * 12.0f + 6, 128}, {i * 12.0f + 22, 112}, {i * 12.0f + 16, 112}}), Rgb(0xFFD23F));
+    for (int i = -2; i < 8; ++i)
+      c.Fill(Poly({{i * 12.0f, 128}, {i * 12.0f + 6, 128}, {i * 12.0f + 22, 112}, {i * 12.0f + 16, 112}}),
+             Rgb(0xFFD23F));
     c.PopClip();
     c.Fill(Turn(Drop(32, 114, 5, 12), 32, 114, 180), Rgb(0xFFB02E));
     const Col red = Rgb(0xE8453C);
@@ -446,8 +451,9 @@ void MotherCrab(Canvas& c, Col f) {
     for (float s : {-1.0f, 1.0f}) {
       const float x = 64 + s * 42;
       for (int k = 0; k < 3; ++k)
-        c.Fill(Stroke({{64 + s * 22, 104.0f + k * 6}, {64 + s * 36, 108.0f + k * 6}, {64 + s * 40, 118.0f + k * 3}}, 2.2f),
-               Shade(f, -0.35f));
+        c.Fill(
+            Stroke({{64 + s * 22, 104.0f + k * 6}, {64 + s * 36, 108.0f + k * 6}, {64 + s * 40, 118.0f + k * 3}}, 2.2f),
+            Shade(f, -0.35f));
       Emblem(c, Claw(x, 92, 18, s), shell, 2.5f, 0.35f);
     }
     Egg(c, 64, 90, 17, 22, Rgb(0xFFD7E0), Rgb(0xF06A86));
@@ -480,7 +486,8 @@ void Black(Canvas& c, Col f) {
   TileWith(
       c, f,
       [&] {
-        c.Fill(Circle(20, 44, 18), Radial({20, 44}, 18, WithAlpha(Rgb(0x6A4FB0), 0.5f), WithAlpha(Rgb(0x6A4FB0), 0.0f)));
+        c.Fill(Circle(20, 44, 18),
+               Radial({20, 44}, 18, WithAlpha(Rgb(0x6A4FB0), 0.5f), WithAlpha(Rgb(0x6A4FB0), 0.0f)));
         Sparkle(c, 46, 46, 5.0f, WithAlpha(kWhite, 0.9f));
         Sparkle(c, 16, 52, 3.2f, WithAlpha(kWhite, 0.7f));
         Sparkle(c, 54, 12, 2.5f, WithAlpha(kWhite, 0.6f));
@@ -508,14 +515,15 @@ void BossHead(Canvas& c, Col f) {
   const Shape head = RRect(6, 34, 186, 124, 30);
   for (float s : {-1.0f, 1.0f}) {
     const float x = 96 + s * 56;
-    Emblem(c, Taper({{x, 50}, {x + s * 10, 28}, {x + s * 24, 12}, {x + s * 34, 8}}, 11, 2.5f), Rgb(0xFFF1D0), 2.5f, 0.3f);
+    Emblem(c, Taper({{x, 50}, {x + s * 10, 28}, {x + s * 24, 12}, {x + s * 34, 8}}, 11, 2.5f), Rgb(0xFFF1D0), 2.5f,
+           0.3f);
   }
   c.Body(head, TileLook(f));
   c.PushClip(Inflate(head, -2.5f));
   for (int i = 0; i < 5; ++i) c.Fill(Circle(30.0f + i * 33, 110, 6), WithAlpha(Shade(f, -0.3f), 0.4f));
   c.PopClip();
-  const Shape crown = Inflate(
-      Poly({{62, 44}, {58, 12}, {74, 28}, {86, 4}, {96, 24}, {106, 4}, {118, 28}, {134, 12}, {130, 44}}), 1.0f);
+  const Shape crown =
+      Inflate(Poly({{62, 44}, {58, 12}, {74, 28}, {86, 4}, {96, 24}, {106, 4}, {118, 28}, {134, 12}, {130, 44}}), 1.0f);
   Emblem(c, crown, kGold, 2.5f, 0.4f);
   Emblem(c, Turn(RRect(90, 28, 102, 40, 2), 96, 34, 45), Rgb(0xFF3B5C), 2.0f, 0.6f);
   for (float x : {66.0f, 126.0f}) Emblem(c, Circle(x, 40, 3.5f), Rgb(0x4FC3F7), 1.5f, 0.6f);
@@ -567,7 +575,8 @@ void BossLegs(Canvas& c, Col f) {
   const Col leg = Shade(f, 0.05f);
   for (int i = 0; i < 4; ++i) {
     const float x = 30.0f + i * 44;
-    Emblem(c, Union(RRect(x - 16, 2, x + 16, 44, 10), Ellipse(x + (i < 2 ? -4.0f : 4.0f), 48, 21, 13)), leg, 3.0f, 0.3f);
+    Emblem(c, Union(RRect(x - 16, 2, x + 16, 44, 10), Ellipse(x + (i < 2 ? -4.0f : 4.0f), 48, 21, 13)), leg, 3.0f,
+           0.3f);
     c.Fill(RRect(x - 15, 20, x + 15, 26, 2), kGold);
     c.Fill(RRect(x - 15, 20, x + 15, 21.5f, 1), WithAlpha(kWhite, 0.5f));
   }

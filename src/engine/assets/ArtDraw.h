@@ -9,6 +9,7 @@ namespace eng::assets::art {
 using Painter = void (*)(Canvas& c, int kind);
 
 // Block bodies (ArtBlocks.cpp); kinds in the order of BlockArt.
+// clang-format off
 enum BlockArt {
   ART_ENGINE, ART_ENGINE_DUMMY, ART_WOOD, ART_METAL, ART_BULLET, ART_FIRE, ART_ROCK, ART_LASER,
   ART_MOTHER_FIRE, ART_SLEEP, ART_THUNDER, ART_STONE, ART_BOMB, ART_NINJA, ART_POISON, ART_OCTOPAS,
@@ -42,6 +43,7 @@ enum UiArt {
   ART_B_VIDEO, ART_RIBBON, ART_WHITE, ART_B_NEXT, ART_B_PAUSE, ART_B_SOUND_ON, ART_B_SOUND_OFF, ART_B_HOME,
 };
 void PaintUi(Canvas& c, int kind);
+// clang-format on
 
 // Shared bits of look.
 Look Soft(Col fill, float outline = 2.5f);  // a small emblem's body look

@@ -253,18 +253,15 @@ Shape FlipX(Shape a, float cx) {
 
 Col Paint::At(float x, float y) const {
   switch (kind) {
-    case SOLID:
-      return c0;
+    case SOLID: return c0;
     case LINEAR: {
       const float ex = p1.x - p0.x, ey = p1.y - p0.y;
       const float ee = ex * ex + ey * ey;
       const float t = ee > 0.0f ? Clamp01(((x - p0.x) * ex + (y - p0.y) * ey) / ee) : 0.0f;
       return Mix(c0, c1, t);
     }
-    case RADIAL:
-      return Mix(c0, c1, Clamp01(Len(x - p0.x, y - p0.y) / p1.x));
-    case FUNC:
-      return fn(x, y);
+    case RADIAL: return Mix(c0, c1, Clamp01(Len(x - p0.x, y - p0.y) / p1.x));
+    case FUNC: return fn(x, y);
   }
   return c0;
 }
@@ -413,8 +410,7 @@ void Canvas::Gloss(const Shape& s, float outline, float amount) {
   const float w = b.x1 - b.x0, hgt = b.y1 - b.y0;
   const Shape inner = Inflate(s, -(outline + 1.5f));
   const Shape spot = Ellipse(b.x0 + w * 0.42f, b.y0 + hgt * 0.1f, w * 0.52f, hgt * 0.34f);
-  Fill(Inter(inner, spot), Linear({0, b.y0}, Col{1, 1, 1, amount}, {0, b.y0 + hgt * 0.42f}, Col{1, 1, 1, 0.0f}),
-       1.5f);
+  Fill(Inter(inner, spot), Linear({0, b.y0}, Col{1, 1, 1, amount}, {0, b.y0 + hgt * 0.42f}, Col{1, 1, 1, 0.0f}), 1.5f);
 }
 
 void Canvas::Shadow(const Shape& s, float dx, float dy, float blur, float alpha) {
@@ -430,7 +426,8 @@ void Canvas::MirrorX() {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_ / 2; ++x)
       for (int k = 0; k < 4; ++k)
-        std::swap(px_[(static_cast<size_t>(y) * w_ + x) * 4 + k], px_[(static_cast<size_t>(y) * w_ + (w_ - 1 - x)) * 4 + k]);
+        std::swap(px_[(static_cast<size_t>(y) * w_ + x) * 4 + k],
+                  px_[(static_cast<size_t>(y) * w_ + (w_ - 1 - x)) * 4 + k]);
 }
 
 Image Canvas::ToImage() const {

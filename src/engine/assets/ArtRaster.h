@@ -38,12 +38,8 @@ struct P {
 struct Box {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   Box Grow(float g) const { return {x0 - g, y0 - g, x1 + g, y1 + g}; }
-  Box Join(const Box& o) const {
-    return {Mn(x0, o.x0), Mn(y0, o.y0), Mx(x1, o.x1), Mx(y1, o.y1)};
-  }
-  Box Meet(const Box& o) const {
-    return {Mx(x0, o.x0), Mx(y0, o.y0), Mn(x1, o.x1), Mn(y1, o.y1)};
-  }
+  Box Join(const Box& o) const { return {Mn(x0, o.x0), Mn(y0, o.y0), Mx(x1, o.x1), Mx(y1, o.y1)}; }
+  Box Meet(const Box& o) const { return {Mx(x0, o.x0), Mx(y0, o.y0), Mn(x1, o.x1), Mn(y1, o.y1)}; }
 };
 
 // A shape: its signed distance and a box that holds every pixel it covers.
@@ -111,7 +107,7 @@ struct Look {
   float bottom = -0.18f;  // darkening at the bottom
   float bevel = 5.0f;     // width of the lit/shaded rim
   float bevelLight = 0.35f;
-  float gloss = 0.32f;    // opacity of the highlight (0 for none)
+  float gloss = 0.32f;  // opacity of the highlight (0 for none)
 };
 
 class Canvas {

@@ -45,14 +45,17 @@ void Sky(Canvas& c) {
            return t < 0.6f ? Mix(top, mid, t / 0.6f) : Mix(mid, low, (t - 0.6f) / 0.4f);
          }));
   // Sun glow in the upper right and a hazy band of far clouds at the horizon.
-  c.Fill(Circle(w * 0.82f, h * 0.16f, h * 0.5f), Glow({w * 0.82f, h * 0.16f}, h * 0.5f, WithAlpha(Rgb(0xFFF6D0), 0.55f)));
-  c.Fill(Circle(w * 0.82f, h * 0.16f, h * 0.07f), Glow({w * 0.82f, h * 0.16f}, h * 0.075f, WithAlpha(Rgb(0xFFFFF0), 1.0f)), 2.0f);
+  c.Fill(Circle(w * 0.82f, h * 0.16f, h * 0.5f),
+         Glow({w * 0.82f, h * 0.16f}, h * 0.5f, WithAlpha(Rgb(0xFFF6D0), 0.55f)));
+  c.Fill(Circle(w * 0.82f, h * 0.16f, h * 0.07f),
+         Glow({w * 0.82f, h * 0.16f}, h * 0.075f, WithAlpha(Rgb(0xFFFFF0), 1.0f)), 2.0f);
   for (int i = 0; i < 9; ++i) {
     const float x = w * (i / 8.0f), y = h * (0.8f + 0.04f * Hash01(i, 2, 5));
     const float r = h * (0.08f + 0.06f * Hash01(i, 3, 5));
     c.Fill(Circle(x, y, r), WithAlpha(kWhite, 0.35f), r * 0.6f);
   }
-  c.Fill(RRect(-2, h * 0.86f, w + 2, h + 2, 0), VGrad({0, h * 0.86f, 0, h}, WithAlpha(kWhite, 0.0f), WithAlpha(kWhite, 0.5f)));
+  c.Fill(RRect(-2, h * 0.86f, w + 2, h + 2, 0),
+         VGrad({0, h * 0.86f, 0, h}, WithAlpha(kWhite, 0.0f), WithAlpha(kWhite, 0.5f)));
 }
 
 // Height of the water surface at x; periodic over the picture's width.
@@ -158,7 +161,8 @@ void Anchor(Canvas& c) {
   const Shape shank = RRect(28.5f, 14, 35.5f, 68, 3);
   const Shape stock = RRect(14, 21, 50, 28, 3.5f);
   const Shape arms = Stroke(ArcPoints(32, 44, 24, 20, 160, 20), 3.6f);
-  const Shape flukes = Union(Inflate(Poly({{50, 48}, {60, 46}, {57, 60}}), 1.2f), Inflate(Poly({{14, 48}, {4, 46}, {7, 60}}), 1.2f));
+  const Shape flukes =
+      Union(Inflate(Poly({{50, 48}, {60, 46}, {57, 60}}), 1.2f), Inflate(Poly({{14, 48}, {4, 46}, {7, 60}}), 1.2f));
   const Shape anchor = Union(Union(Union(ring, shank), Union(stock, arms)), Union(flukes, Circle(32, 68, 5)));
   Part(c, anchor, steel, 2.5f, 0.35f);
 }
@@ -198,15 +202,14 @@ void SleepEye(Canvas& c) {
   c.Fill(lid, kInk);
   for (float a : {60.0f, 90.0f, 120.0f}) {
     const float r = a * kTau / 360.0f;
-    c.Fill(Segment({20 + std::cos(r) * 16.5f, 2 + std::sin(r) * 16.5f}, {20 + std::cos(r) * 20.5f, 2 + std::sin(r) * 20.5f}, 1.2f),
+    c.Fill(Segment({20 + std::cos(r) * 16.5f, 2 + std::sin(r) * 16.5f},
+                   {20 + std::cos(r) * 20.5f, 2 + std::sin(r) * 20.5f}, 1.2f),
            kInk);
   }
 }
 
 // A rounded "Z" in a box of size s with its top-left corner at (x, y).
-Shape ZGlyph(float x, float y, float s, float t) {
-  return Stroke({{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}}, t);
-}
+Shape ZGlyph(float x, float y, float s, float t) { return Stroke({{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}}, t); }
 
 void Zzz(Canvas& c) {
   const Col blue = Rgb(0x6F7FEA);

@@ -69,15 +69,16 @@ Shape TurnArrow(Grid g, bool clockwise) {
   const P p{(cx + std::cos(a) * r) * g.s, (cy + std::sin(a) * r) * g.s};
   const P n{std::cos(a), std::sin(a)}, t{-std::sin(a), std::cos(a)};
   const float hw = 15 * g.s, hl = 16 * g.s;
-  const Shape head = Inflate(Poly({{p.x + n.x * hw, p.y + n.y * hw}, {p.x + t.x * hl, p.y + t.y * hl},
-                                   {p.x - n.x * hw, p.y - n.y * hw}}),
-                             2.0f * g.s);
+  const Shape head = Inflate(
+      Poly({{p.x + n.x * hw, p.y + n.y * hw}, {p.x + t.x * hl, p.y + t.y * hl}, {p.x - n.x * hw, p.y - n.y * hw}}),
+      2.0f * g.s);
   const Shape arrow = Union(Stroke(arc, 7.0f * g.s), head);
   return clockwise ? arrow : FlipX(arrow, 64 * g.s);
 }
 
 Shape Chevrons(Grid g) {
-  return Union(Stroke({g(42, 40), g(64, 60), g(86, 40)}, 7.5f * g.s), Stroke({g(42, 62), g(64, 82), g(86, 62)}, 7.5f * g.s));
+  return Union(Stroke({g(42, 40), g(64, 60), g(86, 40)}, 7.5f * g.s),
+               Stroke({g(42, 62), g(64, 82), g(86, 62)}, 7.5f * g.s));
 }
 
 // Two triangles and a bar: on to the next one (not a move).
@@ -97,13 +98,17 @@ Shape ResetArrow(Grid g) {
   const P p{(cx + std::cos(a) * r) * g.s, (cy + std::sin(a) * r) * g.s};
   const P n{std::cos(a), std::sin(a)}, t{std::sin(a), -std::cos(a)};  // pointing backwards along the arc
   const float hw = 15 * g.s, hl = 16 * g.s;
-  return Union(arc, Inflate(Poly({{p.x + n.x * hw, p.y + n.y * hw}, {p.x + t.x * hl, p.y + t.y * hl},
-                                  {p.x - n.x * hw, p.y - n.y * hw}}),
-                            2.0f * g.s));
+  return Union(
+      arc,
+      Inflate(
+          Poly({{p.x + n.x * hw, p.y + n.y * hw}, {p.x + t.x * hl, p.y + t.y * hl}, {p.x - n.x * hw, p.y - n.y * hw}}),
+          2.0f * g.s));
 }
 
 Shape Check(Grid g) { return Stroke({g(38, 60), g(56, 78), g(90, 42)}, 9.0f * g.s); }
-Shape Cross(Grid g) { return Union(Stroke({g(42, 38), g(86, 82)}, 9.0f * g.s), Stroke({g(86, 38), g(42, 82)}, 9.0f * g.s)); }
+Shape Cross(Grid g) {
+  return Union(Stroke({g(42, 38), g(86, 82)}, 9.0f * g.s), Stroke({g(86, 38), g(42, 82)}, 9.0f * g.s));
+}
 
 Shape Screen(Grid g) {
   const Shape tv = RRect(32 * g.s, 36 * g.s, 96 * g.s, 84 * g.s, 10 * g.s);
@@ -111,11 +116,14 @@ Shape Screen(Grid g) {
 }
 
 Shape PauseBars(Grid g) {
-  return Union(RRect(44 * g.s, 38 * g.s, 58 * g.s, 82 * g.s, 4 * g.s), RRect(70 * g.s, 38 * g.s, 84 * g.s, 82 * g.s, 4 * g.s));
+  return Union(RRect(44 * g.s, 38 * g.s, 58 * g.s, 82 * g.s, 4 * g.s),
+               RRect(70 * g.s, 38 * g.s, 84 * g.s, 82 * g.s, 4 * g.s));
 }
 
 // A loudspeaker: the box and the cone, on the left half.
-Shape Speaker(Grid g) { return Inflate(Poly({g(34, 50), g(48, 50), g(66, 34), g(66, 86), g(48, 70), g(34, 70)}), 3.0f * g.s); }
+Shape Speaker(Grid g) {
+  return Inflate(Poly({g(34, 50), g(48, 50), g(66, 34), g(66, 86), g(48, 70), g(34, 70)}), 3.0f * g.s);
+}
 
 Shape SoundOn(Grid g) {
   const Shape waves = Union(Stroke(ArcPoints(64 * g.s, 60 * g.s, 14 * g.s, -45, 45, 10), 4.5f * g.s),
@@ -124,23 +132,34 @@ Shape SoundOn(Grid g) {
 }
 
 Shape SoundOff(Grid g) {
-  return Union(Speaker(g), Union(Stroke({g(74, 48), g(96, 72)}, 5.0f * g.s), Stroke({g(96, 48), g(74, 72)}, 5.0f * g.s)));
+  return Union(Speaker(g),
+               Union(Stroke({g(74, 48), g(96, 72)}, 5.0f * g.s), Stroke({g(96, 48), g(74, 72)}, 5.0f * g.s)));
 }
 
 // A house: the roof over a body with a door cut out.
 Shape Home(Grid g) {
   const Shape roof = Inflate(Poly({g(30, 60), g(64, 32), g(98, 60)}), 3.0f * g.s);
-  const Shape body = Minus(RRect(40 * g.s, 56 * g.s, 88 * g.s, 88 * g.s, 4 * g.s), RRect(57 * g.s, 68 * g.s, 71 * g.s, 90 * g.s, 3 * g.s));
+  const Shape body = Minus(RRect(40 * g.s, 56 * g.s, 88 * g.s, 88 * g.s, 4 * g.s),
+                           RRect(57 * g.s, 68 * g.s, 71 * g.s, 90 * g.s, 3 * g.s));
   return Union(roof, body);
 }
 
 // Stroked capital letters for button words, in a box 1 wide and 1 tall.
 const std::vector<std::vector<P>>& Strokes(char ch) {
-  static const std::vector<std::vector<P>> s = {
-      {{0.92f, 0.16f}, {0.72f, 0.0f}, {0.3f, 0.0f}, {0.08f, 0.18f}, {0.12f, 0.4f}, {0.5f, 0.5f}, {0.88f, 0.6f},
-       {0.92f, 0.82f}, {0.7f, 1.0f}, {0.28f, 1.0f}, {0.06f, 0.84f}}};
+  static const std::vector<std::vector<P>> s = {{{0.92f, 0.16f},
+                                                 {0.72f, 0.0f},
+                                                 {0.3f, 0.0f},
+                                                 {0.08f, 0.18f},
+                                                 {0.12f, 0.4f},
+                                                 {0.5f, 0.5f},
+                                                 {0.88f, 0.6f},
+                                                 {0.92f, 0.82f},
+                                                 {0.7f, 1.0f},
+                                                 {0.28f, 1.0f},
+                                                 {0.06f, 0.84f}}};
   static const std::vector<std::vector<P>> t = {{{0.0f, 0.0f}, {1.0f, 0.0f}}, {{0.5f, 0.0f}, {0.5f, 1.0f}}};
-  static const std::vector<std::vector<P>> a = {{{0.0f, 1.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}}, {{0.22f, 0.64f}, {0.78f, 0.64f}}};
+  static const std::vector<std::vector<P>> a = {{{0.0f, 1.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}},
+                                                {{0.22f, 0.64f}, {0.78f, 0.64f}}};
   static const std::vector<std::vector<P>> r = {
       {{0.05f, 1.0f}, {0.05f, 0.0f}, {0.62f, 0.0f}, {0.9f, 0.14f}, {0.9f, 0.36f}, {0.62f, 0.5f}, {0.05f, 0.5f}},
       {{0.5f, 0.5f}, {0.95f, 1.0f}}};
@@ -213,7 +232,8 @@ void GaugeFill(Canvas& c) {
   const float w = W(c), h = H(c);
   c.Fill(RRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 13), Func([h](float, float y) {
            const float t = y / h;
-           Col col = t < 0.5f ? Mix(Rgb(0xA6F57A), Rgb(0x4CCB3A), t * 2) : Mix(Rgb(0x4CCB3A), Rgb(0x2A9228), (t - 0.5f) * 2);
+           Col col =
+               t < 0.5f ? Mix(Rgb(0xA6F57A), Rgb(0x4CCB3A), t * 2) : Mix(Rgb(0x4CCB3A), Rgb(0x2A9228), (t - 0.5f) * 2);
            if (t > 0.12f && t < 0.32f) col = Mix(col, kWhite, 0.35f);
            return col;
          }));
@@ -247,7 +267,8 @@ void Logo(Canvas& c) {
     std::vector<Shape> cells;
     for (int r = 0; r < 5; ++r)
       for (int k = 0; k < 3; ++k)
-        if (grid[r][k] == '#') cells.push_back(RRect(x + k * cell, y + r * cell, x + (k + 1) * cell, y + (r + 1) * cell, 6));
+        if (grid[r][k] == '#')
+          cells.push_back(RRect(x + k * cell, y + r * cell, x + (k + 1) * cell, y + (r + 1) * cell, 6));
     const Shape letter = UnionAll(std::move(cells));
     c.Fill(Move(Inflate(letter, 7), 0, 7), WithAlpha(Rgb(0x0E1830), 0.35f), 3.0f);
     c.Fill(Inflate(letter, 7), kWhite);

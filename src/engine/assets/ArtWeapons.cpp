@@ -59,7 +59,8 @@ void Ninja(Canvas& c) {
   // Sharpened edges catch the light.
   for (int i = 0; i < 4; ++i) {
     const float a = (i * 90.0f - 90.0f) * 3.14159265f / 180.0f, b = a + 0.7853982f;
-    c.Fill(Segment({20 + std::cos(b) * 6.0f, 20 + std::sin(b) * 6.0f}, {20 + std::cos(a) * 15.0f, 20 + std::sin(a) * 15.0f}, 0.7f),
+    c.Fill(Segment({20 + std::cos(b) * 6.0f, 20 + std::sin(b) * 6.0f},
+                   {20 + std::cos(a) * 15.0f, 20 + std::sin(a) * 15.0f}, 0.7f),
            WithAlpha(kWhite, 0.7f));
   }
   c.Fill(Circle(20, 20, 5), Rgb(0x5A6070));
@@ -113,7 +114,8 @@ void Thunder(Canvas& c) {
   const Shape bolt = Inflate(Poly(zig), 1.0f);
   c.Fill(Inflate(bolt, 3.0f), WithAlpha(Rgb(0xFFF2A0), 0.55f), 4.0f);
   Part(c, bolt, Rgb(0xFFE03D), 2.5f, 0.0f);
-  c.Fill(Inflate(Poly({{42, 8}, {24, 54}, {36, 54}, {20, 110}, {44, 54}, {31, 54}, {48, 8}}), -0.5f), WithAlpha(kWhite, 0.85f));
+  c.Fill(Inflate(Poly({{42, 8}, {24, 54}, {36, 54}, {20, 110}, {44, 54}, {31, 54}, {48, 8}}), -0.5f),
+         WithAlpha(kWhite, 0.85f));
 }
 
 void EngineShell(Canvas& c) {

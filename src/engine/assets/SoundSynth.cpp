@@ -72,9 +72,8 @@ void RenderLayer(const Placed& placed, std::vector<float>& out, bool wrap) {
   double phase = 0.0;
 
   const bool swept = l.filterFromHz != l.filterToHz;
-  const double cutMul =
-      std::pow(l.filterToHz / l.filterFromHz, static_cast<double>(tuning::kFilterUpdateSamples) /
-                                                  static_cast<double>(n));
+  const double cutMul = std::pow(l.filterToHz / l.filterFromHz,
+                                 static_cast<double>(tuning::kFilterUpdateSamples) / static_cast<double>(n));
   double cutoff = l.filterFromHz;
   Svf svf;
   if (l.filter != Filter::None) svf.Tune(cutoff, l.q);
@@ -83,8 +82,7 @@ void RenderLayer(const Placed& placed, std::vector<float>& out, bool wrap) {
 
   const long attackN = std::max(1L, ToSamples(l.env.attackS));
   const long releaseN = std::max(1L, ToSamples(std::max(l.env.releaseS, tuning::kMinReleaseS)));
-  const double decayMul =
-      l.env.decayS > 0.0 ? std::exp(-1.0 / (l.env.decayS * tuning::kRate)) : 1.0;
+  const double decayMul = l.env.decayS > 0.0 ? std::exp(-1.0 / (l.env.decayS * tuning::kRate)) : 1.0;
   double decay = 1.0;
 
   long index = placed.startSample;
@@ -162,9 +160,7 @@ std::optional<int> ParseNote(std::string_view s) {
   return (s[i] - '0' + 1) * 12 + semitone;
 }
 
-double NoteHz(int midi) {
-  return tuning::kA4Hz * std::pow(2.0, (midi - tuning::kA4Midi) / 12.0);
-}
+double NoteHz(int midi) { return tuning::kA4Hz * std::pow(2.0, (midi - tuning::kA4Midi) / 12.0); }
 
 // Splits a pattern at spaces and bar lines.
 std::vector<std::string_view> Tokens(std::string_view pattern) {
@@ -277,8 +273,7 @@ std::optional<Plan> PlanSong(const Song& song) {
   for (const Track& t : song.tracks) {
     const long patternSteps = static_cast<long>(Tokens(t.pattern).size());
     if (patternSteps == 0 || steps % patternSteps != 0) return std::nullopt;
-    if (!PlaceTrack(t, static_cast<double>(stepSamples), static_cast<int>(steps / patternSteps),
-                    plan.placed)) {
+    if (!PlaceTrack(t, static_cast<double>(stepSamples), static_cast<int>(steps / patternSteps), plan.placed)) {
       return std::nullopt;
     }
   }
@@ -311,9 +306,9 @@ bool SaveWav(const SoundClip& clip, const std::string& path) {
   file.write("RIFF", 4);
   put32(36 + dataBytes);
   file.write("WAVEfmt ", 8);
-  put32(16);        // format chunk size
-  put16(1);         // PCM
-  put16(1);         // mono
+  put32(16);  // format chunk size
+  put16(1);   // PCM
+  put16(1);   // mono
   put32(rate);
   put32(rate * 2);  // bytes per second
   put16(2);         // bytes per sample frame

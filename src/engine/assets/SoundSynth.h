@@ -18,17 +18,17 @@ namespace eng::assets::synth {
 // Tuning
 // ---------------------------------------------------------------------------
 namespace tuning {
-constexpr double kRate = kClipSampleRate;        // Hz
-constexpr double kEffectPeak = 0.80;             // loudest sample of an effect, fraction of full scale
-constexpr double kStingPeak = 0.75;              // win, lose and power-up stings
-constexpr double kUiPeak = 0.55;                 // the button click stays below the game sounds
-constexpr double kMusicPeak = 0.55;              // background loops sit under the effects
-constexpr double kMinReleaseS = 0.003;           // shortest fade at a layer's end (s): no clicks
-constexpr double kMaxFilterHz = 0.45 * kRate;    // filter cutoffs are kept below Nyquist
-constexpr int kFilterUpdateSamples = 16;         // a swept filter is re-tuned this often (samples)
-constexpr int kStepsPerBeat = 4;                 // music is written in sixteenth notes
-constexpr double kSoftHitGain = 0.55;            // drum hit "x" against accented "X"
-constexpr double kA4Hz = 440.0;                  // tuning reference
+constexpr double kRate = kClipSampleRate;      // Hz
+constexpr double kEffectPeak = 0.80;           // loudest sample of an effect, fraction of full scale
+constexpr double kStingPeak = 0.75;            // win, lose and power-up stings
+constexpr double kUiPeak = 0.55;               // the button click stays below the game sounds
+constexpr double kMusicPeak = 0.55;            // background loops sit under the effects
+constexpr double kMinReleaseS = 0.003;         // shortest fade at a layer's end (s): no clicks
+constexpr double kMaxFilterHz = 0.45 * kRate;  // filter cutoffs are kept below Nyquist
+constexpr int kFilterUpdateSamples = 16;       // a swept filter is re-tuned this often (samples)
+constexpr int kStepsPerBeat = 4;               // music is written in sixteenth notes
+constexpr double kSoftHitGain = 0.55;          // drum hit "x" against accented "X"
+constexpr double kA4Hz = 440.0;                // tuning reference
 constexpr int kA4Midi = 69;
 }  // namespace tuning
 
@@ -47,11 +47,11 @@ struct Envelope {
 
 struct Layer {
   Wave wave = Wave::Sine;
-  double startS = 0.0;     // onset within the clip (s); within the note for a voice
-  double lengthS = 0.1;    // whole length including the release (s); a voice's is set per note
-  double fromHz = 440.0;   // pitch at the onset (Hz); for a voice, a multiple of the note
-  double toHz = 440.0;     // pitch at the end, reached by an exponential sweep
-  double gain = 1.0;       // level before the clip is normalised
+  double startS = 0.0;    // onset within the clip (s); within the note for a voice
+  double lengthS = 0.1;   // whole length including the release (s); a voice's is set per note
+  double fromHz = 440.0;  // pitch at the onset (Hz); for a voice, a multiple of the note
+  double toHz = 440.0;    // pitch at the end, reached by an exponential sweep
+  double gain = 1.0;      // level before the clip is normalised
   Envelope env;
   Filter filter = Filter::None;
   double filterFromHz = 1000.0;  // cutoff (low/high pass) or centre (band pass) at the onset (Hz)
@@ -79,7 +79,7 @@ struct Effect {
   std::string_view name;
   double peak = tuning::kEffectPeak;  // fraction of full scale
   std::vector<Layer> layers{};
-  double stepS = 0.1;                 // step length of the tracks (s)
+  double stepS = 0.1;  // step length of the tracks (s)
   std::vector<Track> tracks{};
 };
 

@@ -18,6 +18,8 @@ using namespace synth;
 using enum Wave;
 using enum Filter;
 
+// The sound design is a table, a sound or a layer a line: laid out by hand.
+// clang-format off
 const std::vector<Effect>& Effects() {
   // Never destroyed: the clip maker's thread may still read it while the process ends.
   static const std::vector<Effect>& kEffects = *new std::vector<Effect>{
@@ -387,6 +389,7 @@ const std::vector<Song>& Songs() {
   };
   return kSongs;
 }
+// clang-format on
 
 }  // namespace
 

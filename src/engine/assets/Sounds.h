@@ -27,7 +27,7 @@ const std::vector<std::string>& AllClipNames();
 // What a clip will be, told without making its samples.
 struct ClipInfo {
   int sampleRate = 0;
-  long samples = 0;    // the length SynthesizeClip gives it
+  long samples = 0;  // the length SynthesizeClip gives it
   bool loops = false;
   float seconds() const { return sampleRate > 0 ? static_cast<float>(samples) / static_cast<float>(sampleRate) : 0.0f; }
 };
