@@ -106,8 +106,8 @@ bool WriteStore(const std::string& path, const std::string& text, std::string& e
     error = "cannot save settings file " + path + ": " + why;
     return false;
   }
-  if (!ReplaceFile(
-          target->string(), [&text](int fd) { return WriteAll(fd, text.data(), text.size()); }, why)) {
+  const auto writeText = [&text](int fd) { return WriteAll(fd, text.data(), text.size()); };
+  if (!ReplaceFile(target->string(), writeText, why)) {
     error = "cannot save settings file " + path + ": " + why;
     return false;
   }
@@ -307,19 +307,16 @@ void SettingsStore::KeepDamaged(int fd, const std::string& why) {
   fromFile_.clear();
   const std::string kept = path_ + ".damaged";
   std::string error;
-  const bool copied = ::lseek(fd, 0, SEEK_SET) == 0 && ReplaceFile(
-                                                           kept,
-                                                           [fd](int out) {
-                                                             std::string chunk;
-                                                             for (;;) {
-                                                               chunk.clear();
-                                                               if (!ReadUpTo(fd, 1 << 16, chunk)) return false;
-                                                               if (chunk.empty()) return true;
-                                                               if (!WriteAll(out, chunk.data(), chunk.size()))
-                                                                 return false;
-                                                             }
-                                                           },
-                                                           error);
+  const auto copyAll = [fd](int out) {
+    std::string chunk;
+    for (;;) {
+      chunk.clear();
+      if (!ReadUpTo(fd, 1 << 16, chunk)) return false;
+      if (chunk.empty()) return true;
+      if (!WriteAll(out, chunk.data(), chunk.size())) return false;
+    }
+  };
+  const bool copied = ::lseek(fd, 0, SEEK_SET) == 0 && ReplaceFile(kept, copyAll, error);
   if (!copied) {
     Refuse("settings file " + path_ + " is damaged (" + why + ") and cannot be kept: " + error);
     return;
@@ -376,9 +373,11 @@ bool SettingsStore::Save() {
   std::string error;
   const bool ok = WriteStore(path_, Text(), error);
   if (!ok) ReportFailures({error});
+  // clang-format off
   EM_ASM({
-    if (typeof Module.onSettingsSaved == = 'function') Module.onSettingsSaved();
+    if (typeof Module.onSettingsSaved === 'function') Module.onSettingsSaved();
   });
+  // clang-format on
   if (!ok) return false;
 #else
   Writer& writer = *Writer::Get(true);
