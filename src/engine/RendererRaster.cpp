@@ -122,8 +122,10 @@ Window WindowOf(const RasterImage& img, const QuadSpec& q) {
 // Rows copied from a picture at least this long (pixels) are fetched with
 // the hint that they will not be needed again soon (the sky and the sea,
 // read once a frame), so they push less of the game's data out of the
-// caches.
+// caches. (The browser has no such hint.)
+#ifndef __EMSCRIPTEN__
 constexpr int kLongRow = 256;
+#endif
 
 // One row where every pixel lands on a texel centre, a texel a pixel.
 void CopyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& tint, bool opaque) {
