@@ -25,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from smoke import HEIGHT, WIDTH, Browser, Failure, serve
+from smoke import HEIGHT, WIDTH, Browser, Failure, open_site
 
 BATTLE_ENDS = ('DECIDED_LOSE', 'DISPLAY_WIN', 'END_ACTION')
 SLOW_MS = 33.0
@@ -138,15 +138,9 @@ def main():
     ap.add_argument('--timeout', type=float, default=240, help='seconds to wait for the battle')
     a = ap.parse_args()
     size = tuple(int(v) for v in a.size.split('x'))
-    if not os.path.isfile(os.path.join(a.site, 'index.html')):
-        print('measure: FAILED: no site at %s (run ./web first)' % a.site)
+    server = open_site(a, 'measure')
+    if server is None:
         return 1
-    if not a.chromium:
-        print('measure: FAILED: no chromium (apt-get install chromium)')
-        return 1
-    if a.shots:
-        os.makedirs(a.shots, exist_ok=True)
-    server = serve(a.site)
     url = 'http://127.0.0.1:%d/index.html?lang=en&fullscreen=0&level=%d&play&autoplay&mute&trace%s' % (
         server.server_address[1], a.level, a.query)
     failed = False

@@ -454,6 +454,20 @@ def check_no_webgl(browser, base, shots):
     print('smoke: without WebGL the page says so', flush=True)
 
 
+def open_site(a, tag):
+    """Serves the site of the parsed arguments (site, chromium, shots) once it
+    and a browser are there; None after saying what is missing."""
+    if not os.path.isfile(os.path.join(a.site, 'index.html')):
+        print('%s: FAILED: no site at %s (run ./web first)' % (tag, a.site))
+        return None
+    if not a.chromium:
+        print('%s: FAILED: no chromium (apt-get install chromium)' % tag)
+        return None
+    if a.shots:
+        os.makedirs(a.shots, exist_ok=True)
+    return serve(a.site)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
@@ -462,15 +476,9 @@ def main():
     ap.add_argument('--shots', help='folder for screenshots (title, building, Japanese, upright phone, no WebGL)')
     ap.add_argument('--timeout', type=float, default=60, help='seconds for each wait')
     a = ap.parse_args()
-    if not os.path.isfile(os.path.join(a.site, 'index.html')):
-        print('smoke: FAILED: no site at %s (run ./web first)' % a.site)
+    server = open_site(a, 'smoke')
+    if server is None:
         return 1
-    if not a.chromium:
-        print('smoke: FAILED: no chromium (apt-get install chromium)')
-        return 1
-    if a.shots:
-        os.makedirs(a.shots, exist_ok=True)
-    server = serve(a.site)
     base = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
     smoke = None
     try:
