@@ -4,14 +4,18 @@
     page/measure.py [SITE_DIR] [--level N] [--seconds S] [--throttle R ...] [--runs N] [--shots DIR]
 
 Serves SITE_DIR (default build-web/site), loads the page at 1280x720 (--size) with
-?level=N&play&autoplay&mute&trace, and records the time of every display
-frame (requestAnimationFrame). The battle starts at the status START_ACTION;
+?level=N&play&autoplay&mute, and records the time of every display frame
+(requestAnimationFrame). The battle starts at the status START_ACTION (the
+page keeps the game's statuses in window.gameStatuses; no trace, which would
+cost the game a console line for every event);
 its first second is left out and the next S seconds (30 by default, about
 1800 frames at 60 fps; fewer when the battle ends sooner) are measured: the
 frames per second, the frames whose gap to the one before was over 33 ms,
 and the longest gap. Each CPU throttle rate asked for (1 and 4 by default,
 Chromium's Emulation.setCPUThrottlingRate: 4 runs the page four times
-slower, a stand-in for a phone) is a fresh page in a fresh browser.
+slower, a stand-in for a phone) is a fresh page in a fresh browser, which
+composites the page through SwiftShader as a phone does on its GPU (unless
+--software-compositing).
 One line a run, also with the WebGL draw calls and the main thread's time in
 the game's frame function (throttled time included) per display frame:
     measure: level 25 at 1280x720 throttle 4x: 59.8 fps over 1800 frames, 0 over 33 ms, longest 21.4 ms
@@ -28,6 +32,11 @@ import time
 from smoke import HEIGHT, WIDTH, Browser, Failure, open_site
 
 BATTLE_ENDS = ('DECIDED_LOSE', 'DISPLAY_WIN', 'END_ACTION')
+# A phone composites the page on its GPU. Without a GPU Chromium composites in
+# software and reads every WebGL frame back from the GPU process, a quarter of
+# the main thread's time in a battle; these flags let it composite through
+# SwiftShader, the same software GPU that draws the WebGL.
+GPU_COMPOSITING = ('--use-angle=swiftshader', '--ignore-gpu-blocklist')
 SLOW_MS = 33.0
 
 # Every display frame's time (ms since the navigation), from the first paint
@@ -73,16 +82,9 @@ def frame_figures(times, draws, busy, start, end):
 
 
 def measure(browser, url, throttle, seconds, timeout, shot, size=(WIDTH, HEIGHT)):
-    statuses = []  # (status, ms since the navigation by the page's clock)
-
     def on_event(m):
-        p = m.get('params', {})
-        if m.get('method') == 'Runtime.consoleAPICalled' and p.get('type') == 'log':
-            text = str(p.get('args', [{}])[0].get('value', ''))
-            if text.startswith('{"event":"status"'):
-                statuses.append((text, p.get('timestamp', 0.0)))
-        elif m.get('method') == 'Runtime.exceptionThrown':
-            raise Failure('the page threw: %s' % p.get('exceptionDetails', {}).get('text'))
+        if m.get('method') == 'Runtime.exceptionThrown':
+            raise Failure('the page threw: %s' % m.get('params', {}).get('exceptionDetails', {}).get('text'))
 
     browser.on_event = on_event
     browser.screen(*size)
@@ -90,9 +92,10 @@ def measure(browser, url, throttle, seconds, timeout, shot, size=(WIDTH, HEIGHT)
     browser.call('Page.addScriptToEvaluateOnNewDocument', {'source': FRAME_RECORDER})
     browser.call('Page.navigate', {'url': url})
 
+    # The game's statuses as the page heard them: [[name, ms since the navigation], ...].
     def status_at(names):
-        for text, stamp in statuses:
-            if any('"value":"%s"' % n in text for n in names):
+        for name, stamp in browser.js('window.gameStatuses || []'):
+            if name in names:
                 return stamp
         return None
 
@@ -101,8 +104,7 @@ def measure(browser, url, throttle, seconds, timeout, shot, size=(WIDTH, HEIGHT)
         if time.time() > end:
             raise Failure('no battle (status START_ACTION) within %d s' % timeout)
         browser.wait(0.2)
-    origin = browser.js('performance.timeOrigin')
-    start = status_at(['START_ACTION']) - origin + 1000.0
+    start = status_at(['START_ACTION']) + 1000.0
     stop = start + seconds * 1000.0
     while browser.js('performance.now()') < stop and status_at(BATTLE_ENDS) is None:
         if time.time() > end + seconds:
@@ -112,7 +114,7 @@ def measure(browser, url, throttle, seconds, timeout, shot, size=(WIDTH, HEIGHT)
         browser.shot(shot)
     ended = status_at(BATTLE_ENDS)
     if ended is not None:
-        stop = min(stop, ended - origin)
+        stop = min(stop, ended)
     figures = frame_figures(browser.js('window.frameTimes'), browser.js('window.frameDraws'),
                             browser.js('window.frameBusy'), start, stop)
     if not figures:
@@ -133,7 +135,7 @@ def main():
     ap.add_argument('--size', default='%dx%d' % (WIDTH, HEIGHT), help='page size in CSS pixels, WxH')
     ap.add_argument('--software-compositing', action='store_true',
                     help='keep --disable-gpu (as the smoke test does): the page is composited in software, '
-                         'so every WebGL frame is read back from the GPU process')
+                         'so every WebGL frame is read back from the GPU process, which no phone does')
     ap.add_argument('--shots', help='folder for a screenshot at the end of each run')
     ap.add_argument('--timeout', type=float, default=240, help='seconds to wait for the battle')
     a = ap.parse_args()
@@ -141,14 +143,17 @@ def main():
     server = open_site(a, 'measure')
     if server is None:
         return 1
-    url = 'http://127.0.0.1:%d/index.html?lang=en&fullscreen=0&level=%d&play&autoplay&mute&trace%s' % (
+    url = 'http://127.0.0.1:%d/index.html?lang=en&fullscreen=0&level=%d&play&autoplay&mute%s' % (
         server.server_address[1], a.level, a.query)
     failed = False
     try:
         for run in range(a.runs):
             for rate in a.throttle:
                 profile = tempfile.mkdtemp(prefix='blockboat-measure-')
-                browser = Browser(a.chromium, profile, drop_flags=() if a.software_compositing else ('--disable-gpu',))
+                if a.software_compositing:
+                    browser = Browser(a.chromium, profile)
+                else:
+                    browser = Browser(a.chromium, profile, extra_flags=GPU_COMPOSITING, drop_flags=('--disable-gpu',))
                 what = 'level %d at %s throttle %gx' % (a.level, a.size, rate)
                 try:
                     browser.attach()

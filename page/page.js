@@ -375,6 +375,12 @@
       lastComplaint = text;
       console.warn(text);
     },
+    // Every status of the game as it changes, with its time (ms since the
+    // navigation) in window.gameStatuses: [[name, ms], ...], for tools that
+    // time a battle without the whole trace.
+    onGameStatus: (name) => {
+      (window.gameStatuses = window.gameStatuses || []).push([name, performance.now()]);
+    },
     setStatus: setStatus,
     instantiateWasm: instantiateWasm,
     monitorRunDependencies: (left) => { if (left > 0) loadingText.textContent = words.loading; },

@@ -18,6 +18,10 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 // The trace: a file, or standard output through std::cout (where tests and
@@ -177,6 +181,16 @@ void Engine::Trace(std::string_view event, nlohmann::json fields) {
 
 void Engine::ReportStatus(std::string_view statusName) {
   Trace("status", {{"value", std::string(statusName)}});
+#ifdef __EMSCRIPTEN__
+  // The page hears of every status without the cost of the whole trace (a
+  // console line for each event), so tools can time a battle as it is played.
+  const std::string name(statusName);
+  // clang-format off
+  EM_ASM({
+    if (typeof Module.onGameStatus === 'function') Module.onGameStatus(UTF8ToString($0));
+  }, name.c_str());
+  // clang-format on
+#endif
   if (!options_.until.empty() && options_.until == statusName) stop_ = true;
 }
 

@@ -99,7 +99,8 @@ class Engine {
   void Trace(std::string_view event, nlohmann::json fields = nlohmann::json::object());
   // The game's summary for the closing "end" event.
   std::function<nlohmann::json()> endInfo;
-  // Status change from the game: traced, and checked against --until.
+  // Status change from the game: traced, and checked against --until; in a
+  // browser also handed to the page's Module.onGameStatus(name) when it has one.
   void ReportStatus(std::string_view statusName);
   bool stopRequested() const { return stop_; }
 
