@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include <algorithm>
@@ -472,20 +473,23 @@ class FrameLoop {
  public:
   FrameLoop(const Options& o, const std::vector<ScriptAction>& script) : o_(o), script_(script) {}
 
-  // Runs one frame; false once the game is to stop.
-  bool Step() {
+  // Runs one frame; false once the game is to stop. `now` is the time of the
+  // frame, seconds (in a browser the display's time of the frame, which
+  // wavers less than a clock read in it); below 0, the clock's.
+  bool Step(double now = -1.0) {
     Engine& e = E();
     Platform& platform = Platform::Get();
     bool quit = false;
     float dt = kFixedStep;
     if (!o_.headless) {
-      const double now = platform.Now();
+      if (now < 0.0) now = platform.Now();
 #ifdef __EMSCRIPTEN__
-      dt = static_cast<float>(std::min<double>(now - last_, kMaxBrowserFrameTime));
+      constexpr float kLongest = kMaxBrowserFrameTime;
 #else
-      dt = static_cast<float>(std::min<double>(now - last_, kMaxFrameTime));
+      constexpr float kLongest = kMaxFrameTime;
 #endif
-      if (dt <= 0.0f) dt = kFixedStep * 0.5f;
+      // The first frame counts one step.
+      dt = last_ < 0.0 ? kFixedStep : DisplayFrameTime(now - last_, kLongest);
       last_ = now;
     }
     FrameIo io;
@@ -511,7 +515,7 @@ class FrameLoop {
 
   // Keeps a window near 60 frames a second when the display does not pace us.
   void Pace() const {
-    if (o_.headless) return;
+    if (o_.headless || last_ < 0.0) return;
     const double spent = Platform::Get().Now() - last_;
     if (spent < 1.0 / 120.0) SleepSeconds(1.0 / 120.0 - spent);
   }
@@ -529,7 +533,7 @@ class FrameLoop {
   const std::vector<ScriptAction>& script_;
   size_t nextAction_ = 0;
   std::vector<Pending> pending_;
-  double last_ = Platform::Get().Now();
+  double last_ = -1.0;  // the time of the frame before, seconds; below 0 before the first
 };
 
 // What ends a game once its loop has stopped; the exit status.
@@ -551,13 +555,15 @@ struct WebGame {
   FrameLoop loop{options, script};
 };
 
-void WebFrame(void* arg) {
+// Called by the browser before each displayed frame with that frame's time
+// (ms on the page's clock); false ends the loop.
+EM_BOOL WebFrame(double displayMs, void* arg) {
   auto* game = static_cast<WebGame*>(arg);
-  if (game->loop.Step()) return;
-  emscripten_cancel_main_loop();
+  if (game->loop.Step(displayMs / 1000.0)) return EM_TRUE;
   FrameLoop::TraceEnd(game->hooks);
   Log("the game has ended");
   EndGame();
+  return EM_FALSE;
 }
 #endif
 
@@ -627,7 +633,7 @@ int RunGame(const Options& o, const std::vector<ScriptAction>& script, const Gam
 #ifdef __EMSCRIPTEN__
   // Returns to the browser at once; the game goes on in WebFrame.
   auto* game = new WebGame{o, script, hooks};
-  emscripten_set_main_loop_arg(WebFrame, game, 0, 0);
+  emscripten_request_animation_frame_loop(WebFrame, game);
   return 0;
 #else
   const int status = RunLoop(o, script, hooks);

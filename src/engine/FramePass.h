@@ -33,4 +33,9 @@ struct FrameIo {
 //      before or in the next pass is that frame's.
 void RunFramePass(float dt, const FrameIo& io = {});
 
+// The frame time a displayed frame counts, seconds, from the time since the
+// one before: at most `longest`; within kDisplayStepSnap of a whole number of
+// physics steps, exactly that many; half a step when the clock did not move.
+float DisplayFrameTime(double elapsed, float longest);
+
 }  // namespace eng

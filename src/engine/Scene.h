@@ -26,6 +26,12 @@ inline constexpr float kMaxFrameTime = 0.1f;
 // cannot keep up plays a little slower instead of running ever more steps to
 // catch up, which would make every following frame late too.
 inline constexpr float kMaxBrowserFrameTime = 2.0f * kFixedStep;
+// A displayed frame this close to a whole number of physics steps, seconds,
+// counts as exactly that many: the time between two displayed frames wavers
+// around the display's period, and without this a 60 Hz display would
+// sometimes run no step in a frame and two in the next (a frame that costs
+// twice as much, and a picture that stands still and then jumps).
+inline constexpr float kDisplayStepSnap = 0.05f * kFixedStep;
 
 class Scene {
  public:
