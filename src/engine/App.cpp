@@ -553,13 +553,24 @@ struct WebGame {
   std::vector<ScriptAction> script;
   GameHooks hooks;
   FrameLoop loop{options, script};
+  bool picturesMade = false;
 };
 
 // Called by the browser before each displayed frame with that frame's time
 // (ms on the page's clock); false ends the loop.
 EM_BOOL WebFrame(double displayMs, void* arg) {
   auto* game = static_cast<WebGame*>(arg);
-  if (game->loop.Step(displayMs / 1000.0)) return EM_TRUE;
+  Platform& platform = Platform::Get();
+  const double start = platform.Now();
+  if (game->loop.Step(displayMs / 1000.0)) {
+    // A light frame makes one more picture ahead of its first draw.
+    if (!game->picturesMade && platform.Now() - start < kPictureAheadBudget &&
+        !platform.PrepareNextPicture()) {
+      game->picturesMade = true;
+      Log("every picture is made, by frame " + std::to_string(E().frameCount()));
+    }
+    return EM_TRUE;
+  }
   FrameLoop::TraceEnd(game->hooks);
   Log("the game has ended");
   EndGame();

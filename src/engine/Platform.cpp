@@ -391,6 +391,10 @@ void Platform::Render(Scene& scene) {
   SDL_RenderPresent(impl_->renderer);
 }
 
+bool Platform::PrepareNextPicture() {
+  return impl_ && impl_->window && impl_->painter && impl_->painter->PrepareNextPicture();
+}
+
 bool Platform::Screenshot(Scene& scene, const std::string& path, std::string* error) {
   std::string ignored;
   std::string& why = error ? *error : ignored;

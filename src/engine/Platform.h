@@ -24,6 +24,10 @@ class Platform {
   // Fits the camera to the window (FitCameraToScreen) and draws the scene
   // there, then presents it. Headless nothing is drawn here.
   void Render(Scene& scene);
+  // Makes one more of the pictures the window's drawing has not made yet
+  // (Painter::PrepareNextPicture); false when there is none left to make or
+  // no window.
+  bool PrepareNextPicture();
   // PNG of what the player sees now (draws the scene in software), headless
   // too; the folder is made if missing. The file appears complete or not at
   // all; false with the reason in `error` (when given).

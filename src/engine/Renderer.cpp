@@ -163,6 +163,17 @@ const Painter::Picture& Painter::PictureFor(const std::string& name) {
   return pictures_.emplace(name, std::move(pic)).first->second;
 }
 
+bool Painter::PrepareNextPicture() {
+  const std::vector<std::string>& names = assets::AllSpriteNames();
+  while (nextPrepared_ < names.size()) {
+    const std::string& name = names[nextPrepared_++];
+    if (pictures_.count(name)) continue;
+    PictureFor(name);
+    return true;
+  }
+  return false;
+}
+
 void Painter::Quad(bool snap, const Tex& t, float sl, float sr, float st, float sb, SDL_FPoint centre, float w, float h,
                    float screenAngle, bool mirrorX, bool mirrorY, Color c) {
   if (!t || w < 0.05f || h < 0.05f) return;

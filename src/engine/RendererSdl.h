@@ -86,6 +86,11 @@ class Painter {
 
   // Draws the scene through its camera, whose screen size is the target's.
   void DrawScene(const Scene& scene);
+  // Makes the next picture of the art table not made yet, its pixels and
+  // its texture, as its first draw would; false once every one is made. A
+  // page has no threads to make them ahead, and a picture first seen in a
+  // battle (a weapon's first shot) would hold up that frame by its painting.
+  bool PrepareNextPicture();
 
  private:
   struct Tex {
@@ -152,6 +157,7 @@ class Painter {
   BandedFrame frameList_;   // the frame's drawing, composited at its end
   ScaledCopies copies_;
   std::unordered_map<std::string, Picture> pictures_;
+  size_t nextPrepared_ = 0;  // where PrepareNextPicture goes on in the art table
   Tex lineTex_;
   RasterImage lineImg_;
   std::unordered_map<std::string, TextEntry> texts_;

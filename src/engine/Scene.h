@@ -32,6 +32,9 @@ inline constexpr float kMaxBrowserFrameTime = 2.0f * kFixedStep;
 // sometimes run no step in a frame and two in the next (a frame that costs
 // twice as much, and a picture that stands still and then jumps).
 inline constexpr float kDisplayStepSnap = 0.05f * kFixedStep;
+// In a browser a displayed frame that took less than this, seconds, makes one
+// more picture ahead of its first draw (most take 0.1 to 4 ms to paint).
+inline constexpr float kPictureAheadBudget = 0.5f * kFixedStep;
 
 class Scene {
  public:
