@@ -564,8 +564,7 @@ EM_BOOL WebFrame(double displayMs, void* arg) {
   const double start = platform.Now();
   if (game->loop.Step(displayMs / 1000.0)) {
     // A light frame makes one more picture ahead of its first draw.
-    if (!game->picturesMade && platform.Now() - start < kPictureAheadBudget &&
-        !platform.PrepareNextPicture()) {
+    if (!game->picturesMade && platform.Now() - start < kPictureAheadBudget && !platform.PrepareNextPicture()) {
       game->picturesMade = true;
       Log("every picture is made, by frame " + std::to_string(E().frameCount()));
     }

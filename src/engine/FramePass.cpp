@@ -25,8 +25,7 @@ void RunFramePass(float dt, const FrameIo& io) {
 float DisplayFrameTime(double elapsed, float longest) {
   if (elapsed <= 0.0) return kFixedStep * 0.5f;
   const double steps = std::round(elapsed / kFixedStep);
-  if (steps >= 1.0 && std::abs(elapsed - steps * kFixedStep) <= kDisplayStepSnap)
-    elapsed = steps * kFixedStep;
+  if (steps >= 1.0 && std::abs(elapsed - steps * kFixedStep) <= kDisplayStepSnap) elapsed = steps * kFixedStep;
   return static_cast<float>(std::min<double>(elapsed, longest));
 }
 

@@ -31,8 +31,7 @@ TEST(DisplayFrameTime, CountsWholeStepsForADisplaysWaveringFrames) {
       {"a clock that did not move", 0.0, kMaxFrameTime, step * 0.5f},
       {"a clock that went back", -0.01, kMaxFrameTime, step * 0.5f},
   };
-  for (const FrameCase& c : cases)
-    EXPECT_FLOAT_EQ(DisplayFrameTime(c.elapsed, c.longest), c.counts) << c.what;
+  for (const FrameCase& c : cases) EXPECT_FLOAT_EQ(DisplayFrameTime(c.elapsed, c.longest), c.counts) << c.what;
 }
 
 // At 60 Hz with wavering frame times every frame runs exactly one physics
