@@ -339,12 +339,22 @@ int AutoPlayScript::AimAngleCount() {
 
 float AutoPlayScript::BestAngle(const Field& f, eng::Vec2 from, float speed, float t0,
                                 const std::vector<float>* survival) {
-  const int count = AimAngleCount();
-  std::vector<float> worth(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
+  std::vector<float> worth(static_cast<std::size_t>(AimAngleCount()));
+  ScanAngles(f, from, speed, t0, survival, 0, AimAngleCount(), worth);
+  return PickAngle(f, from, speed, t0, worth);
+}
+
+void AutoPlayScript::ScanAngles(const Field& f, eng::Vec2 from, float speed, float t0,
+                                const std::vector<float>* survival, int first, int last, std::vector<float>& worth) {
+  for (int i = first; i < last; ++i) {
     worth[i] = BestThrow(f, from, eng::Rotate({speed, 0.0f}, AIM_MIN_ANGLE + i * AIM_SCAN_STEP), t0, 0.0f).score;
     if (survival && i < static_cast<int>(survival->size())) worth[i] *= (*survival)[i];
   }
+}
+
+float AutoPlayScript::PickAngle(const Field& f, eng::Vec2 from, float speed, float t0,
+                                const std::vector<float>& worth) {
+  const int count = static_cast<int>(worth.size());
   // A throw is as good as it and its neighbours: the boats sway and the aim is set to a tolerance.
   int best = -1;
   float bestWorth = 0.0f;
@@ -852,6 +862,21 @@ std::vector<float> AutoPlayScript::Survival() const {
   return share;
 }
 
+void AutoPlayScript::AdvancePlan(const eng::Object* shellObject) {
+  if (!planning || planning->shell.get() != shellObject || planning->scannedFrame == actedFrame) return;
+  Planning& p = *planning;
+  p.scannedFrame = actedFrame;
+  const int count = AimAngleCount();
+  const int last = std::min(count, p.next + (count + PLAN_FRAMES - 1) / PLAN_FRAMES);
+  ScanAngles(p.field, p.from, p.speed, p.wait, &p.survival, p.next, last, p.worth);
+  p.next = last;
+  if (last < count) return;
+  planAngle = PickAngle(p.field, p.from, p.speed, p.wait, p.worth);
+  plannedShell = p.shell;
+  replanFrame = p.startFrame + (p.wait < LATE_PLAN_SECONDS ? LATE_REPLAN_FRAMES : REPLAN_FRAMES);
+  planning.reset();
+}
+
 void AutoPlayScript::Aim() {
   if (!IsAction(Gcs->GetGameStatus())) return;
   eng::Object* engineShape = Gcs->enginePlayer.get();
@@ -867,6 +892,8 @@ void AutoPlayScript::Aim() {
     return *picture;
   };
   FollowShell(shellObject, shell, field);
+  // A plan under way goes on whatever the hands are doing.
+  if (shell && !shell->launchedCheck) AdvancePlan(shellObject);
   if (liftFrame >= 0 || actedFrame < nextAimFrame) return;
   if (!shell) return;
   if (shell->launchedCheck) {
@@ -887,17 +914,27 @@ void AutoPlayScript::Aim() {
   // Loaded: plan its throw now and then while it waits, and aim it.
   const float wait = shell->launchTime - shell->deltaTimeSumLaunch;
   if (wait < AIM_QUIET_BEFORE_LAUNCH) return;
-  if (shellObject != plannedShell.get() || actedFrame >= replanFrame) {
+  const bool planFor = planning && planning->shell.get() == shellObject;
+  if (!planFor && (shellObject != plannedShell.get() || actedFrame >= replanFrame)) {
     // It leaves from where the player's boat will have carried it by then.
     eng::Vec2 from = shellObject->position();
     if (places.size() >= 2 && places.back().frame > places.front().frame)
       from += (places.back().player - places.front().player) *
               (wait / ((places.back().frame - places.front().frame) * eng::kFixedStep));
-    const std::vector<float> survival = Survival();
-    planAngle = BestAngle(field(), from, shell->speed, wait, &survival);
-    plannedShell = shellObject->ref();
-    replanFrame = actedFrame + (wait < LATE_PLAN_SECONDS ? LATE_REPLAN_FRAMES : REPLAN_FRAMES);
+    planning = Planning{shellObject->ref(),
+                        field(),
+                        from,
+                        shell->speed,
+                        wait,
+                        Survival(),
+                        std::vector<float>(static_cast<std::size_t>(AimAngleCount())),
+                        0,
+                        actedFrame,
+                        -1};
   }
+  AdvancePlan(shellObject);
+  // A new shell is aimed once its first plan is made.
+  if (shellObject != plannedShell.get()) return;
   // The shell turns with its boat: its own angle is the one to set.
   if (std::fabs(eng::WrapAngle(planAngle - shellObject->rotation())) <= AIM_TOLERANCE) return;
 

@@ -52,6 +52,7 @@
 // it never touches the battle, as HANDS_OFF).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -133,6 +134,16 @@ class AutoPlayScript : public eng::Behaviour {
   static constexpr float AIM_MAX_ANGLE = 80.0f;
   static constexpr float AIM_SCAN_STEP = 0.5f;
   static constexpr int REPLAN_FRAMES = 30;
+  // A plan looks at its angles over this many frames, an equal share each,
+  // in the picture of its first frame. In a browser a plan is four frames of
+  // thinking, so that no one frame holds it all up (a phone would drop that
+  // frame); the program makes it in one, and its battles (the balance
+  // figures and the traces) stay those it has always played.
+#ifdef __EMSCRIPTEN__
+  static constexpr int PLAN_FRAMES = 4;
+#else
+  static constexpr int PLAN_FRAMES = 1;
+#endif
   static constexpr float AIM_TOUCH_MIN_RADIUS = 0.5f;
   // A throw is followed in steps of this length, world units, for at most
   // this long, and ends at the sea or beyond the right edge.
@@ -257,6 +268,11 @@ class AutoPlayScript : public eng::Behaviour {
   // come through the weapons in the air: each throw's worth is taken by it.
   static float BestAngle(const Field& f, eng::Vec2 from, float speed, float t0,
                          const std::vector<float>* survival = nullptr);
+  // BestAngle in two parts: the worth of the angles [first, last) into
+  // `worth` (AimAngleCount long), then the angle the whole of `worth` picks.
+  static void ScanAngles(const Field& f, eng::Vec2 from, float speed, float t0, const std::vector<float>* survival,
+                         int first, int last, std::vector<float>& worth);
+  static float PickAngle(const Field& f, eng::Vec2 from, float speed, float t0, const std::vector<float>& worth);
   // The number of angles BestAngle looks at.
   static int AimAngleCount();
 
@@ -295,6 +311,9 @@ class AutoPlayScript : public eng::Behaviour {
                    const std::function<const Field&()>& field);
   // The share of shells come through at each angle BestAngle looks at.
   std::vector<float> Survival() const;
+  // Looks at the next share of the plan's angles, once a frame, while the
+  // plan is for this shell; the last share sets planAngle and plannedShell.
+  void AdvancePlan(const eng::Object* shellObject);
   // Where this model steers a newly served shape (sets target*).
   void ChooseTarget(const eng::Object& shape, const ShapeInfoClass* entry);
   // The enemy's engine block, while the battle has both engines.
@@ -394,6 +413,18 @@ class AutoPlayScript : public eng::Behaviour {
   eng::Ref<eng::Object> plannedShell;
   float planAngle = 20.0f;
   long replanFrame = 0;
+  // The plan being made, over PLAN_FRAMES frames: for which shell, from the
+  // picture and the throw of its first frame, and the angles looked at so far.
+  struct Planning {
+    eng::Ref<eng::Object> shell;
+    Field field;
+    eng::Vec2 from;
+    float speed = 0.0f, wait = 0.0f;
+    std::vector<float> survival, worth;
+    int next = 0;  // the next angle to look at
+    long startFrame = 0, scannedFrame = -1;
+  };
+  std::optional<Planning> planning;
   eng::Ref<eng::Object> burstShell;
   // Recent places of the enemy's engine and the player's (oldest first), and the frames.
   struct Place {

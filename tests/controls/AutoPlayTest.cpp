@@ -204,6 +204,19 @@ TEST(AutoPlayAim, LeadsAMovingEngineAndKeepsClearOfAnglesShellsDoNotComeThrough)
   const float other = AutoPlayScript::BestAngle(still, from, speed, wait, &survival);
   EXPECT_GE(std::fabs(other - straight), 3.0f);
   EXPECT_TRUE(hits(still, other));  // the steep arc
+
+  // A plan thought over several frames (a share of the angles each, as in a
+  // browser) picks what one frame's plan picks.
+  const int count = AutoPlayScript::AimAngleCount();
+  for (const int frames : {2, 4, 7}) {
+    std::vector<float> worth(static_cast<std::size_t>(count), -1.0f);
+    const int share = (count + frames - 1) / frames;
+    for (int first = 0; first < count; first += share)
+      AutoPlayScript::ScanAngles(sinking, from, speed, wait, &survival, first, std::min(count, first + share), worth);
+    EXPECT_EQ(AutoPlayScript::PickAngle(sinking, from, speed, wait, worth),
+              AutoPlayScript::BestAngle(sinking, from, speed, wait, &survival))
+        << frames << " frames";
+  }
 }
 
 // On the deck: above its top and within its length, in the boat's frame.
