@@ -295,38 +295,64 @@
     showProgress();
   }
 
-  // Fetches and starts the game's code, counting its bytes for the bar.
-  function instantiateWasm(imports, receive) {
-    fetch('blockboat.wasm').then((response) => {
-      if (!response.ok) throw new Error('blockboat.wasm: ' + response.status);
-      // Served compressed, the length is that of the compressed bytes: a
-      // guess then, kept under the real count.
-      const size = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !response.body.getReader) return response.arrayBuffer();
-      const reader = response.body.getReader();
-      const chunks = [];
-      let got = 0;
-      const next = () => reader.read().then(({ done, value }) => {
-        if (done) {
-          downloads.set('code', [got, got]);
-          showProgress();
-          const bytes = new Uint8Array(got);
-          let at = 0;
-          for (const c of chunks) {
-            bytes.set(c, at);
-            at += c.length;
-          }
-          return bytes;
-        }
-        chunks.push(value);
-        got += value.length;
-        downloads.set('code', [got, Math.max(size, got + 1)]);
+  // Reads the game's code as it downloads, counting its bytes for the bar;
+  // the bytes themselves only when `keep` (else the promise gives nothing).
+  function readCounting(response, keep) {
+    // Served compressed, the length is that of the compressed bytes: a
+    // guess then, kept under the real count.
+    const size = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !response.body.getReader) {
+      return keep ? response.arrayBuffer() : Promise.resolve(null);
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let got = 0;
+    const next = () => reader.read().then(({ done, value }) => {
+      if (done) {
+        downloads.set('code', [got, got]);
         showProgress();
-        return next();
-      });
+        if (!keep) return null;
+        const bytes = new Uint8Array(got);
+        let at = 0;
+        for (const c of chunks) {
+          bytes.set(c, at);
+          at += c.length;
+        }
+        return bytes;
+      }
+      if (keep) chunks.push(value);
+      got += value.length;
+      downloads.set('code', [got, Math.max(size, got + 1)]);
+      showProgress();
       return next();
-    }).then((bytes) => WebAssembly.instantiate(bytes, imports))
-      .then((result) => receive(result.instance, result.module))
+    });
+    return next();
+  }
+
+  function fetchCode() {
+    return fetch('blockboat.wasm').then((response) => {
+      if (!response.ok) throw new Error('blockboat.wasm: ' + response.status);
+      return response;
+    });
+  }
+
+  // Fetches and starts the game's code. Where the browser can, it compiles
+  // the code as it downloads and keeps what it compiled for the next visit
+  // (a copy of the download counts the bytes for the bar); else, or when
+  // that fails, the code is read whole and then started.
+  function instantiateWasm(imports, receive) {
+    const whole = (response) => readCounting(response, true).then((bytes) => WebAssembly.instantiate(bytes, imports));
+    fetchCode().then((response) => {
+      const type = response.headers.get('Content-Type') || '';
+      if (typeof WebAssembly.instantiateStreaming !== 'function' || !type.startsWith('application/wasm')) {
+        return whole(response);
+      }
+      readCounting(response.clone(), false).catch(() => {});
+      return WebAssembly.instantiateStreaming(response, imports).catch((e) => {
+        console.warn('blockboat: compiling the game code as it came failed (' + e + '); reading it whole');
+        return fetchCode().then(whole);
+      });
+    }).then((result) => receive(result.instance, result.module))
       .catch((e) => {
         console.warn('blockboat: cannot start the game code: ' + e);
         fail(words.failed);
