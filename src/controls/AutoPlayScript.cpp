@@ -914,23 +914,22 @@ void AutoPlayScript::Aim() {
   // Loaded: plan its throw now and then while it waits, and aim it.
   const float wait = shell->launchTime - shell->deltaTimeSumLaunch;
   if (wait < AIM_QUIET_BEFORE_LAUNCH) return;
-  const bool planFor = planning && planning->shell.get() == shellObject;
-  if (!planFor && (shellObject != plannedShell.get() || actedFrame >= replanFrame)) {
+  const bool planUnderWay = planning && planning->shell.get() == shellObject;
+  if (!planUnderWay && (shellObject != plannedShell.get() || actedFrame >= replanFrame)) {
     // It leaves from where the player's boat will have carried it by then.
     eng::Vec2 from = shellObject->position();
     if (places.size() >= 2 && places.back().frame > places.front().frame)
       from += (places.back().player - places.front().player) *
               (wait / ((places.back().frame - places.front().frame) * eng::kFixedStep));
-    planning = Planning{shellObject->ref(),
-                        field(),
-                        from,
-                        shell->speed,
-                        wait,
-                        Survival(),
-                        std::vector<float>(static_cast<std::size_t>(AimAngleCount())),
-                        0,
-                        actedFrame,
-                        -1};
+    Planning& p = planning.emplace();
+    p.shell = shellObject->ref();
+    p.field = field();
+    p.from = from;
+    p.speed = shell->speed;
+    p.wait = wait;
+    p.survival = Survival();
+    p.worth.resize(static_cast<std::size_t>(AimAngleCount()));
+    p.startFrame = actedFrame;
   }
   AdvancePlan(shellObject);
   // A new shell is aimed once its first plan is made.

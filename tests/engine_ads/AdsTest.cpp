@@ -71,6 +71,18 @@ class AdsTest : public ::testing::Test {
     NetB::Show(placement, [this](AdResult r) { netBResults.push_back(r); });
   }
 
+  // A loaded video of network 'a' or 'b' shown (events of the load cleared).
+  void ShowLoadedVideo(char net) {
+    if (net == 'a') {
+      LoadNetA();
+      events.clear();
+      NetA::RewardedVideo().Show();
+    } else {
+      RunFrames(kLoadFrames);
+      ShowNetB();
+    }
+  }
+
   // Frames run until `done` holds (at most `limit`); the count.
   int FramesUntil(const std::function<bool()>& done, int limit = 1000) {
     int n = 0;
@@ -239,14 +251,7 @@ TEST_F(AdsTest, OverlayCountsDownAndItsSkipButtonSkips) {
     SCOPED_TRACE(net);
     Reset("ab", "finish");
     TraceCapture trace;
-    if (net == 'a') {
-      LoadNetA();
-      events.clear();
-      NetA::RewardedVideo().Show();
-    } else {
-      RunFrames(kLoadFrames);
-      ShowNetB();
-    }
+    ShowLoadedVideo(net);
     RunFrames(1);
     eng::Scene& scene = E().scene();
     eng::Object* countdown = scene.Find("AdOverlay/Countdown");
@@ -307,14 +312,7 @@ TEST_F(AdsTest, ScreenLoadDuringAVideoEndsItAsSkipped) {
   for (char net : {'a', 'b'}) {
     SCOPED_TRACE(net);
     Reset("ab", "finish");
-    if (net == 'a') {
-      LoadNetA();
-      events.clear();
-      NetA::RewardedVideo().Show();
-    } else {
-      RunFrames(kLoadFrames);
-      ShowNetB();
-    }
+    ShowLoadedVideo(net);
     RunFrames(5);
     E().LoadScreen("OtherAdScreen");
     RunFrames(2);

@@ -32,13 +32,9 @@ class FlowTest : public ::testing::Test {
 
   // An empty settings store in a new data folder, as on a fresh install.
   void NewStore() {
-    eng::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.lang = "en";
+    eng::Options o = TestRunOptions("flow");
     o.debugText = debugText;
     o.autoplay = autoplay;
-    o.dataDir = MakeTempDir("flow");
     eng::E().Configure(o);
     GameControllerScript::sLevel = 0;
   }

@@ -26,12 +26,7 @@ class GameSceneFixture : public ::testing::Test {
   // A fresh store holding `level` and `coins`, then the game screen in play
   // mode, run until the enemy boat of the level stands.
   void StartLevel(int level, int coins = GameControllerScript::DEFAULT_COIN) {
-    eng::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.lang = "en";
-    o.dataDir = MakeTempDir("assembly");
-    eng::E().Configure(o);
+    eng::E().Configure(TestRunOptions("assembly"));
     eng::E().settings().SetInt(GameControllerScript::LEVEL, level);
     eng::E().settings().SetInt(GameControllerScript::COIN, coins);
     RegisterGame();

@@ -18,12 +18,7 @@
 // Configures a headless, muted, English run on a fresh data folder, registers
 // the game and registers the idle screen `screenName`.
 inline void SetUpIdleGameScreen(const std::string& screenName, const std::string& dataTag) {
-  eng::Options o;
-  o.headless = true;
-  o.mute = true;
-  o.lang = "en";
-  o.dataDir = MakeTempDir(dataTag);
-  eng::E().Configure(o);
+  eng::E().Configure(TestRunOptions(dataTag));
   RegisterGame();
   GameControllerScript::sRestart = false;
   eng::RegisterScreen(screenName, [](eng::Scene& s) {

@@ -31,13 +31,10 @@ inline constexpr int VIDEO_FRAMES = 120;  // a headless video, 2 s
 // A fresh program run: headless, the given networks and video result, an
 // empty store, nothing set up by the broker yet, title mode.
 inline void FreshRun(const char* ads = "ab", const char* result = "finish", const char* lang = "en") {
-  eng::Options o;
-  o.headless = true;
-  o.mute = true;
+  eng::Options o = TestRunOptions("screens");
   o.ads = ads;
   o.adsResult = result;
   o.lang = lang;
-  o.dataDir = MakeTempDir("screens");
   eng::E().Configure(o);
   eng::ResetAds();
   AdsHandleScript::ResetForNewRun();

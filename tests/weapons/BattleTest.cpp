@@ -61,12 +61,7 @@ const Drop kArmoury[] = {
 class Battle : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.lang = "en";
-    o.dataDir = MakeTempDir("battle");
-    eng::E().Configure(o);
+    eng::E().Configure(TestRunOptions("battle"));
     RegisterGame();
     oldCout_ = std::cout.rdbuf(trace_.rdbuf());
     eng::E().OpenTrace("-");
