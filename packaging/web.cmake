@@ -20,6 +20,15 @@ target_link_options(blockboat PRIVATE
   "@${web_flags_file}"
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  # The optimiser would merge every function called from one place only into its
+  # caller, whatever its size: the whole frame (loop pass, scene pass, physics
+  # events, ...) became one 36 KB function. The browser's compiler guesses the
+  # targets of virtual calls inside what it optimises, and when the battle brings
+  # a new kind of object to such a call (the first hits, the first shots) it
+  # throws that whole optimised function away at once: 3 to 4 ms on this machine,
+  # a missed refresh on a phone. Large functions stay functions of their own, so
+  # only a small one is thrown away and made again.
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=200
   -sINITIAL_MEMORY=64MB
   # The page mounts the browser's database over the store folder (IDBFS) before main.
   -lidbfs.js
