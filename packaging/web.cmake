@@ -25,7 +25,7 @@ target_link_options(blockboat PRIVATE
   # events, ...) became one 36 KB function. The browser's compiler guesses the
   # targets of virtual calls inside what it optimises, and when the battle brings
   # a new kind of object to such a call (the first hits, the first shots) it
-  # throws that whole optimised function away at once: 3 to 4 ms on this machine,
+  # throws that whole optimised function away at once: 3 to 4 ms on a fast desktop,
   # a missed refresh on a phone. Large functions stay functions of their own, so
   # only a small one is thrown away and made again.
   -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=200
